@@ -1,0 +1,23 @@
+// The drop-down console: its states, its events and its drawing.
+#pragma once
+
+struct InputEvent;
+
+// Sizes the text buffer for a screen, keeping its text. `inGame` says that there is a screen to draw on.
+void C_SetupConsole(int width, int height, bool inGame);
+// Follows a change of screen mode.
+void C_ResizeConsole();
+void C_FitConsoleHeight();
+
+// What the console key does.
+void C_OpenOrCloseConsole();
+// Leaves whatever was running for the console over the whole screen.
+void C_EnterFullConsole();
+// Puts the console away at once, unless it fills the screen.
+void C_DismissConsole();
+
+void C_TickConsole();
+// Returns true when the console used the event.
+bool C_ConsoleEvent(const InputEvent& event);
+// Draws the console or, while it is hidden, the notify lines.
+void C_RenderConsole();

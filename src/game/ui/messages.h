@@ -1,0 +1,13 @@
+// Text shown over the game view: the notify lines at its top and the message in its middle.
+#pragma once
+
+#include <string_view>
+
+// Shows printed text on the notify lines for a while.
+void C_NotifyText(int level, std::string_view text);
+void C_ClearNotify();
+void C_RenderNotify();
+
+// Shows a text in the middle of the view and echoes it to the console. An empty text takes the message away.
+void C_CenterMessage(std::string_view text);
+void C_RenderCenterMessage();
