@@ -1,0 +1,12 @@
+// Advances the game by one tic, and takes the requests that wait for the next one.
+#pragma once
+
+#include <string_view>
+
+void G_RunTic();
+
+// An empty name lets the screenshot pick the next free one.
+void G_RequestScreenshot(std::string_view fileName);
+
+// After a recoverable error: leaves the network game and any demo, and asks for the full console.
+void G_AbandonGame();

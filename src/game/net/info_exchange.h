@@ -1,0 +1,27 @@
+// Carries user info and shared settings between nodes, and into demos, as backslash-separated keys and values.
+#pragma once
+
+#include <string_view>
+
+#include "core/console/cvar.h"
+
+class ByteReader;
+class ByteWriter;
+
+// The local player's user info.
+extern FConsoleVariable autoaim;
+extern FConsoleVariable PlayerNameCvar;
+extern FConsoleVariable PlayerColorCvar;
+extern FConsoleVariable PlayerSkinCvar;
+extern FConsoleVariable PlayerTeamCvar;
+extern FConsoleVariable PlayerGenderCvar;
+
+// Clears every player's user info and fills the console player's.
+void UserInfo_FromCvars();
+
+void UserInfo_Format(int player, ByteWriter& stream);
+void UserInfo_Parse(int player, ByteReader& stream, bool announce);
+
+// Sets a shared cvar on this node at once: neither latched nor sent. False when there is no such shared cvar.
+bool ServerInfo_SetCvar(std::string_view name, std::string_view text);
+void ServerInfo_Apply(ByteReader& stream);
