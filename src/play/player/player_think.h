@@ -1,0 +1,19 @@
+// What a player's command does to the body each tic, and the player's view, powers and breath.
+#pragma once
+
+#include "core/math/angle.h"
+#include "core/math/fixed.h"
+
+class AActor;
+struct PlayerRecord;
+
+// Before the thinkers. A player without a body is a recoverable error.
+void P_RunPlayerTic(PlayerRecord& player);
+
+// After the thinkers.
+void P_CheckFallingDamage(AActor& actor);
+
+void P_ThrustPlayer(PlayerRecord& player, BinaryAngle angle, FixedPoint move);
+
+// Works out the bob, the view height and viewZ.
+void P_CalcPlayerView(PlayerRecord& player);
