@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int FlatSide = 64;
+#include "render/canvas/canvas.h"
+
 inline constexpr int FlatBytes = FlatSide * FlatSide;
 
 // A flat's number is its lump number less FirstFlatLump.

@@ -17,14 +17,6 @@ extern int ViewOriginY;
 extern int ViewColumns;
 extern int ViewRows;
 extern int SkyReferenceRows;
-extern int DetailShiftX;
-extern int DetailShiftY;
-
-// The status bar's top screen row, which the status bar keeps up to date; until it does, the view assumes no bar.
-extern int StatusBarY;
-
-// Non-zero asks the status bar to draw all of itself.
-extern int StatusBarRedraw;
 
 // Whether the full-screen status display stands in for the bar.
 extern bool FullScreenStatus;
