@@ -1,0 +1,123 @@
+// Cvars: the named settings that the console, the configuration file, the menus and the network can change.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/flags.h"
+#include "core/math/convert.h"
+
+class ByteReader;
+struct ByteWriter;
+
+enum CVarFlag : std::uint32_t {
+    CVF_CONFIG = 0x1,        // saved in the configuration file
+    CVF_PLAYERINFO = 0x2,    // a change is sent to the other players
+    CVF_SHAREDINFO = 0x4,    // a rule of the game: it changes through the net commands, on all nodes at once
+    CVF_LOCKED = 0x8,        // write-protected once start-up is over
+    CVF_NEXTGAME = 0x10,     // a change during a game waits for the next one
+    CVF_CONSOLEMADE = 0x20,  // created by "set"
+    CVF_DEMOSTATE = 0x40,    // saved and restored around a demo, like the shared ones
+    CVF_CHANGED = 0x80,      // since the last new game
+    CVF_UNCHANGED = 0x100,   // it still has its default
+};
+
+template <>
+inline constexpr bool IsFlagEnum<CVarFlag> = true;
+using CVarFlags = Flags<CVarFlag>;
+
+// A built-in cvar is a global that bears the cvar's name, in the file whose behaviour it governs:
+//     FConsoleVariable crosshair("crosshair", "0", CVF_CONFIG);
+//     FConsoleVariable gamma("gamma", "1", CVF_CONFIG, [](FConsoleVariable& self) { ... });
+// Callbacks are off until start-up has opened the screen. Then each runs once, maybe before its subsystem has started.
+class FConsoleVariable {
+public:
+    using Callback = void (*)(FConsoleVariable&);
+
+    FConsoleVariable(std::string_view cvarName, std::string_view initial, CVarFlags cvarFlags = {},
+                     Callback callback = nullptr);
+    ~FConsoleVariable();
+    FConsoleVariable(const FConsoleVariable&) = delete;
+    FConsoleVariable& operator=(const FConsoleVariable&) = delete;
+
+    const std::string& Name() const { return name; }
+    const std::string& Text() const { return text; }
+    const std::string& DefaultText() const { return defaultText; }
+    const std::optional<std::string>& PendingText() const { return pendingText; }
+    bool Has(CVarFlags any) const { return flags.Has(any); }
+
+    float Number() const { return number; }
+    int Int() const { return integer; }  // truncated, and exact over all 32 bits
+    bool IsOn() const { return number != 0; }
+
+    // These respect write protection. A number keeps 6 digits, an integer all of its own.
+    void SetString(std::string_view value);
+    void SetNumber(float value);
+    void SetInt(int value);
+
+    // Ignores write protection. A latched change waits, and a shared one is sent round as a net command.
+    void ApplyString(std::string_view value);
+
+    // Carries out a shared change that has come round: it is not sent again, but is latched if it must be.
+    void AcceptShared(std::string_view value);
+
+    // Neither latches nor sends the change.
+    void SetAtOnce(std::string_view value);
+
+    // Also sets the value, while the cvar is unchanged.
+    void ChangeDefault(std::string_view value);
+
+    void NotifyChange();
+
+private:
+    friend void C_ApplyLatchedCVars();
+
+    bool IsWriteProtected() const;
+    bool Latch(std::string_view value);
+    void Store(std::string_view value);
+
+    std::string name;
+    std::string text;
+    float number = 0;
+    int integer = 0;
+    CVarFlags flags;
+    Callback onChange;
+    std::optional<std::string> pendingText;
+    std::string defaultText;
+};
+
+// Given to the cvars that "set" creates: CVF_CONFIG while the configuration file runs.
+extern CVarFlags ConfigLoadFlags;
+
+// The newest first.
+std::vector<FConsoleVariable*> C_AllCVars();
+
+// Each returns null when no cvar has the name. Case is ignored.
+FConsoleVariable* C_LookupCVar(std::string_view name);
+FConsoleVariable* C_SetCVarByName(std::string_view name, std::string_view text);
+FConsoleVariable* C_ApplyCVarByName(std::string_view name, std::string_view text);
+
+// As C_LookupCVar, but finds only those that a savegame, a demo or a peer may set.
+FConsoleVariable* C_LookupSharedCVar(std::string_view name);
+
+void C_StartCVarCallbacks();
+void C_LockWriteProtected();
+void C_ApplyLatchedCVars();
+void C_ResetConfigCVars();
+
+// Appends the lines that restore all CVF_CONFIG cvars.
+void C_SaveConfigCVars(std::string& config);
+
+// "\name\text" for each cvar with any of these flags, and a NUL.
+void C_PackCVarInfo(ByteWriter& out, CVarFlags mask);
+
+// Sets the shared cvars among the pairs, at once. It reads nothing unless a backslash comes first; without the closing
+// NUL it sets nothing and the reader fails.
+void C_UnpackCVarInfo(ByteReader& in);
+
+// A demo brings its own rules; these put the user's aside and back.
+void C_BackupDemoCVars();
+void C_RecoverDemoCVars();

@@ -1,0 +1,39 @@
+// 16.16 fixed-point numbers, in which all positions, heights and speeds are kept.
+#pragma once
+
+#include <cstdint>
+
+using FixedPoint = std::int32_t;
+
+inline constexpr int FractionBits = 16;
+inline constexpr FixedPoint FixedOne = 1 << FractionBits;
+inline constexpr FixedPoint FixedMax = INT32_MAX;
+inline constexpr FixedPoint FixedMin = INT32_MIN;
+
+// A whole number of map units.
+constexpr FixedPoint Units(int units) { return units << FractionBits; }
+
+// Rounds towards minus infinity.
+constexpr int WholeUnits(FixedPoint value) { return value >> FractionBits; }
+
+constexpr float FixedToFloat(FixedPoint value) { return static_cast<float>(value) / FixedOne; }
+
+// The absolute value, which is right for FixedMin too.
+constexpr std::uint32_t Magnitude(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return value < 0 ? 0U - bits : bits;
+}
+
+// The absolute value as a signed number. FixedMin wraps to itself, where std::abs would be undefined.
+constexpr std::int32_t Abs(std::int32_t value) { return static_cast<std::int32_t>(Magnitude(value)); }
+
+constexpr FixedPoint FixedProduct(FixedPoint a, FixedPoint b) {
+    return static_cast<FixedPoint>((std::int64_t{a} * b) >> FractionBits);
+}
+
+// Truncates towards zero. A quotient of 16384.0 or more, and so a division by zero, saturates.
+constexpr FixedPoint FixDivide(FixedPoint a, FixedPoint b) {
+    constexpr int SaturationShift = 14;
+    if ((Magnitude(a) >> SaturationShift) >= Magnitude(b)) return (a ^ b) < 0 ? FixedMin : FixedMax;
+    return static_cast<FixedPoint>(std::int64_t{a} * FixedOne / b);
+}

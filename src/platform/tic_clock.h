@@ -1,0 +1,18 @@
+// The clock that paces the game.
+#pragma once
+
+#include <cstdint>
+
+// The timer form ticks every 28 ms; the polled form, which serves while no timer runs, exactly 35 times a second.
+void I_StartTicTimer();
+void I_StopTicTimer();
+
+int I_TicCount();
+
+// Sleeps until the clock has passed this tic, and returns the count.
+int I_AwaitTic(int tic);
+
+// Milliseconds since the clock was first read.
+std::int64_t I_ElapsedMs();
+
+void I_WaitSeventieths(int count);
