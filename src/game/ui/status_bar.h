@@ -1,0 +1,17 @@
+// The status bar, the palette flashes and the typed cheats.
+#pragma once
+
+struct InputEvent;
+
+void ST_Init();
+
+// Starts showing the player whose view is drawn.
+void ST_AttachPlayer();
+
+// Loads the pictures for the shown player's skin.
+void ST_CachePatches();
+
+void ST_RunTic();
+
+// True when the key completed a cheat.
+bool ST_HandleEvent(const InputEvent& event);
