@@ -74,5 +74,10 @@ enum class ActorFlag2 : std::uint32_t {
     REFLECTIVE = 1u << 31,
 };
 
+template <>
+inline constexpr bool IsFlagEnum<ActorFlag> = true;
+template <>
+inline constexpr bool IsFlagEnum<ActorFlag2> = true;
+
 using ActorFlags = Flags<ActorFlag>;
 using ActorFlags2 = Flags<ActorFlag2>;

@@ -7,5 +7,5 @@
 
 inline constexpr int SpawnNumberCount = 151;
 
-// None for 0 and for numbers outside the table.
+// Spawn numbers 1 to 150 are the actor types of the same number; 0 and any other mean none.
 std::optional<ActorType> P_TypeBySpawnNumber(int spawnNumber);
