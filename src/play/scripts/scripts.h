@@ -12,10 +12,6 @@ struct MapRecord;
 
 using ScriptArgs = std::array<std::int32_t, 3>;
 
-// Map variables are cleared and archived with the level, world variables with the game.
-extern std::array<std::int32_t, 32> MapVariables;
-extern std::array<std::int32_t, 64> WorldVariables;
-
 // Forgets the scripts of the previous level.
 void P_ClearScriptLump();
 

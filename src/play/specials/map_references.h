@@ -1,6 +1,8 @@
 // Sectors and lines in archives: 16-bit indexes, checked against the level when they are read.
 #pragma once
 
+#include <cstddef>
+
 class FObjectArchive;
 struct Line;
 struct Sector;
@@ -14,4 +16,4 @@ void TransferSectorRef(FObjectArchive& archive, Sector*& sector);
 void TransferLineRef(FObjectArchive& archive, Line*& line);
 
 // Raises the recoverable error of a damaged archive unless 0 <= index < count. `what` names the kind of index.
-void CheckArchivedIndex(int index, int count, const char* what);
+void CheckArchivedIndex(const FObjectArchive& archive, int index, std::size_t count, const char* what);
