@@ -22,6 +22,7 @@ struct Surface {
     int Locks = 0;
     std::vector<std::uint32_t> PlatformSurface;  // empty when none could be made
 
+    PixelRect Bounds() const { return {0, 0, Width, Height}; }
     bool HasSurface() const { return !PlatformSurface.empty(); }
     int BytesPerPixel() const { return IsIndexed ? 1 : 4; }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+class FConsoleVariable;
 struct Surface;
 
 namespace host {
@@ -24,11 +25,16 @@ inline int CurrentHeight = 0;
 inline int CurrentBits = 0;
 inline bool DisplayFullscreen = false;
 
+inline ScreenMode I_CurrentMode() { return {CurrentWidth, CurrentHeight, CurrentBits}; }
+
 // A mode change that the frame drawer carries out before the next frame.
 inline int PendingModeWidth = 0;
 inline int PendingModeHeight = 0;
 inline int PendingModeBits = 0;
 inline bool ModeChangePending = false;
+
+// Whether each frame shows, as a row of dots, how many tics it took.
+extern FConsoleVariable ticker;
 
 // Connects to the display and chooses the output. It is a fatal error to have no display.
 void I_StartVideo();

@@ -8,3 +8,5 @@ void AM_RunTic();
 
 // True when the automap used the event.
 bool AM_HandleEvent(const InputEvent& event);
+
+void AM_DrawMap();

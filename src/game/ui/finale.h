@@ -11,3 +11,5 @@ void F_RunTic();
 
 // True when the finale used the event.
 bool F_HandleEvent(const InputEvent& event);
+
+void F_DrawScreen();

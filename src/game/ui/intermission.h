@@ -6,3 +6,5 @@ struct LevelEndInfo;
 // Ends by calling G_AfterIntermission.
 void WI_Begin(const LevelEndInfo& results);
 void WI_RunTic();
+
+void WI_DrawScreen();

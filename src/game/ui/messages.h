@@ -3,6 +3,13 @@
 
 #include <string_view>
 
+#include "render/canvas/text.h"
+
+// Messages are enlarged by the UI factors while `con_scaletext` is set, and otherwise drawn pixel for pixel.
+int C_MessageScaleX();
+int C_MessageScaleY();
+void C_PutMessageText(TextColor color, int x, int y, std::string_view text);
+
 // Shows printed text on the notify lines for a while.
 void C_NotifyText(int level, std::string_view text);
 void C_ClearNotify();

@@ -15,3 +15,8 @@ void ST_RunTic();
 
 // True when the key completed a cheat.
 bool ST_HandleEvent(const InputEvent& event);
+
+void ST_DrawStatus();
+
+// Places the bar anew, after a change of `st_scale` or of the screen mode, and has it redrawn in full.
+void ST_ScaleChanged();

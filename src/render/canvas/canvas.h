@@ -34,6 +34,8 @@ inline std::uint32_t PatchFillColor = 0;
 
 // Drawing needs the canvas locked, and does nothing otherwise. A picture that does not fit wholly is not drawn.
 class DCanvas : public DObject, public Surface {
+    RUNTIME_CLASS(DCanvas, DObject);
+
 public:
     DCanvas(int width, int height, int bits);
     ~DCanvas() override;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/video.h"
 #include "render/canvas/canvas.h"
 
 // Replaced by every mode change, and null before the first.
@@ -18,9 +19,13 @@ inline int UiHeight = VirtualHeight;
 inline int DetailShiftX = 0;
 inline int DetailShiftY = 0;
 
-// Bytes between two rendered rows and between two rendered columns, kept up to date by each first lock of the screen.
+// Bytes between two rendered rows and between two rendered columns, which the view keeps up to date.
 inline int RenderRowStep = 0;
 inline int RenderPixelStep = 0;
+
+// The mode to start in when the command line names none.
+ScreenMode V_DefaultScreenMode();
+void V_SetDefaultScreenMode(const ScreenMode& mode);
 
 // Loads the palette, sets the first mode and builds the console font and the translucency tables.
 void V_StartVideo();

@@ -12,6 +12,7 @@
 
 // Colormaps 0 to 31 fade the palette from full light to the fade colour; one more turns it into inverse greys.
 inline constexpr int LightLevelCount = 32;
+inline constexpr int FadePerLightLevel = 256 / LightLevelCount;
 inline constexpr int InverseColormap = LightLevelCount;
 inline constexpr int PaletteColormapCount = LightLevelCount + 1;
 
@@ -48,6 +49,9 @@ struct ScreenTint {
     float alpha = 0;
 };
 inline ScreenTint SceneTint;
+
+// False only while the screen has 32 bits a pixel, for which colormaps hold colours in place of indexes.
+bool V_ScreenIsIndexed();
 
 // Loads `GamePalette` on the first call. Null when the lump holds fewer than 256 colours.
 PaletteRecord* V_LoadGamePalette(std::string_view lumpName);

@@ -1,0 +1,48 @@
+#include "game/flow/cheat_commands.h"
+
+#include "core/console/command.h"
+#include "core/console/print.h"
+#include "world/net_commands.h"
+#include "world/player.h"
+#include "world/settings.h"
+
+namespace {
+
+template <CheatCode Code>
+void QueueIfAllowed() {
+    if (!C_CheatsRefused()) Cheat_Queue(Code);
+}
+
+const ConsoleCommand godCommand("god", QueueIfAllowed<CheatCode::God>);
+const ConsoleCommand healthAndGodCommand("zqdqd", QueueIfAllowed<CheatCode::HealthAndGod>);
+const ConsoleCommand noTargetCommand("notarget", QueueIfAllowed<CheatCode::NoTarget>);
+const ConsoleCommand flyCommand("fly", QueueIfAllowed<CheatCode::LowGravity>);
+const ConsoleCommand noClipCommand("noclip", QueueIfAllowed<CheatCode::NoClip>);
+
+const ConsoleCommand chaseCommand("chase", [] {
+    if (DemoPlayback) {
+        chasedemo.SetInt(chasedemo.IsOn() ? 0 : 1);
+        for (PlayerRecord& player : Players) player.cheats.Set(Cheat::ChaseCamera, chasedemo.IsOn());
+    } else if (!IsDeathmatch() || !C_CheatsRefused()) {
+        Cheat_Queue(CheatCode::ChaseCamera);
+    }
+});
+
+const ConsoleCommand giveCommand("give", [](const CommandArgs& args) {
+    if (C_CheatsRefused() || args.Count() < 2) return;
+    Net_QueueByte(NetCommandCode::Give);
+    Net_QueueString(args.JoinFrom(1));
+});
+
+}  // namespace
+
+bool C_CheatsRefused() {
+    if (sv_cheats.IsOn() || (CurrentSkill() != Skill::Nightmare && !NetGame && !IsDeathmatch())) return false;
+    C_Print("You must run the server with '+set sv_cheats 1' to enable this command.\n");
+    return true;
+}
+
+void Cheat_Queue(CheatCode code) {
+    Net_QueueByte(NetCommandCode::Cheat);
+    Net_QueueByte(static_cast<std::uint8_t>(code));
+}

@@ -1,0 +1,19 @@
+// Asking for cheats: whether they are allowed, and sending them round as net commands.
+#pragma once
+
+#include <cstdint>
+
+enum class CheatCode : std::uint8_t {
+    God = 0,
+    NoClip = 1,
+    NoTarget = 2,
+    HealthAndGod = 12,
+    ChaseCamera = 14,
+    LowGravity = 15,
+};
+
+// True, after telling the player so, when this game allows no cheats.
+bool C_CheatsRefused();
+
+// Every node applies it at the same tic. The permission is the caller's to check.
+void Cheat_Queue(CheatCode code);
