@@ -1,12 +1,8 @@
 // The camera that follows an actor from behind. Placing it changes nothing in the simulation.
 #pragma once
 
-#include "core/math/fixed.h"
+#include "render/upcalls.h"
 
 class AActor;
-
-struct CameraPosition {
-    FixedPoint x = 0, y = 0, z = 0;
-};
 
 CameraPosition P_PlaceChaseCamera(const AActor& actor);

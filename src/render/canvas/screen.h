@@ -15,14 +15,6 @@ inline int UiScaleY = 1;
 inline int UiWidth = VirtualWidth;
 inline int UiHeight = VirtualHeight;
 
-// 1 while the view is rendered at half its columns or rows, else 0.
-inline int DetailShiftX = 0;
-inline int DetailShiftY = 0;
-
-// Bytes between two rendered rows and between two rendered columns, which the view keeps up to date.
-inline int RenderRowStep = 0;
-inline int RenderPixelStep = 0;
-
 // The mode to start in when the command line names none.
 ScreenMode V_DefaultScreenMode();
 void V_SetDefaultScreenMode(const ScreenMode& mode);

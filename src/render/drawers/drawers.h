@@ -10,6 +10,10 @@
 extern std::vector<std::uint8_t*> RowStart;
 extern std::vector<int> ColumnOffset;
 
+// Bytes between two rendered rows, and between two rendered columns.
+extern int RenderRowStep;
+extern int RenderPixelStep;
+
 // One vertical run of pixels. Nothing is drawn when the bottom lies above the top.
 struct ColumnJob {
     int ColumnX = 0;

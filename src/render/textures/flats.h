@@ -27,7 +27,6 @@ int R_FlatNumForName(std::string_view name);
 inline bool R_IsFlat(int flat) { return flat >= 0 && flat < FlatCount; }
 
 // The FlatBytes texels of a flat as stored: padded when its lump is short, all 0 for a number that names no flat.
-// The pointer holds until the next zone allocation.
 const std::uint8_t* R_FlatPixels(int flat);
 
 // The same for the flat as it looks at this tic of the level: animated and warped.

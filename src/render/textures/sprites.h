@@ -32,8 +32,7 @@ struct SpriteRecord {
 // The sprites of the actor tables in their order, then one for each skin but the first.
 extern std::vector<SpriteRecord> SpriteTable;
 
-inline int SpriteCount() { return static_cast<int>(SpriteTable.size()); }
-inline bool R_IsSprite(int sprite) { return sprite >= 0 && sprite < SpriteCount(); }
+inline bool R_IsSprite(int sprite) { return sprite >= 0 && sprite < std::ssize(SpriteTable); }
 
 extern int FirstSpriteLump;
 extern int LastSpriteLump;
@@ -41,10 +40,13 @@ extern int LastSpriteLump;
 void R_FindSpriteLumps();
 
 // Builds the sprite table for these four-letter names, and the skins. Badly named or incomplete sprites are fatal.
-void R_LoadSpritesAndSkins(std::span<const std::string_view> names);
+void R_LoadSpritesAndSkins(std::span<const std::string> names);
 
-// Makes the numbered sprite from its lumps. Where two of them claim one picture, the earlier in the list wins.
-void R_InstallSprite(std::string_view name, int sprite, std::span<const int> lumps);
+// Appends a sprite made of these lumps. Where two of them claim one picture, the earlier in the list wins.
+void R_InstallSprite(std::string_view name, std::span<const int> lumps);
+
+// The four letters with which a sprite lump's name begins.
+std::string R_SpriteNameOfLump(int lump);
 
 // Caches the sprite's pictures and notes their sizes.
 void R_PrimeSprite(int sprite);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/math/fixed.h"
+#include "render/canvas/picture.h"
 
 // The number of textures; 0 until R_InitTextures has run. Texture 0 means "none".
 extern int TextureCount;
@@ -32,12 +33,12 @@ inline bool R_IsTexture(int texture) { return texture >= 0 && texture < TextureC
 // The texture that is drawn for this one right now; 0 for a number that names no texture.
 int R_TextureFrame(int texture);
 
-// In a texture this tall a post of length 0 is 256 rows long.
-bool R_IsTallTexture(int texture);
-
-// The pixels of a column's first post, whose header lies three bytes before them. Any row up to the height mask may be
-// read. The pointer holds until the next zone allocation.
+// The pixels of a column's first post, from which solid walls are drawn. Any row up to the height mask may be read.
+// Column numbers wrap by the width mask.
 const std::uint8_t* R_TextureColumn(int texture, int column);
+
+// All the posts of that column, for masked walls.
+PictureColumn R_TexturePosts(int texture, int column);
 
 // Builds the texture's pixels ahead of their first use.
 void R_PrecacheTexture(int texture);

@@ -12,6 +12,9 @@ extern std::int64_t MaskedPassTime;
 
 extern int FrameCount;
 
+// Whether this frame shows walls and planes in solid colours (`r_drawflat`).
+extern bool DrawingFlat;
+
 void R_Init();
 
 // Draws what the player's camera sees into the view window of ScreenCanvas, which the caller has locked.

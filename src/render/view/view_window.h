@@ -1,6 +1,12 @@
 // The window of the screen that the view fills: its size, its place and its detail mode.
 #pragma once
 
+class FConsoleVariable;
+
+extern FConsoleVariable screenblocks;
+
+inline constexpr int FullWidthBlocks = 10;
+
 // 3 to 9: a bordered window; 10: all above the status bar; 11 and 12: the whole screen.
 extern int RequestedViewBlocks;
 
@@ -17,6 +23,8 @@ extern int ViewOriginY;
 extern int ViewColumns;
 extern int ViewRows;
 extern int SkyReferenceRows;
+extern int DetailShiftX;
+extern int DetailShiftY;
 
 // Whether the full-screen status display stands in for the bar.
 extern bool FullScreenStatus;
@@ -28,7 +36,7 @@ void R_ApplyViewSize();
 // To be run after each change of screen mode.
 void R_AllocScreenBuffers();
 
-// StatusBarY, or the screen's height while that is no row of this screen.
+// StatusBarY, or the screen's height until the status bar has been placed on this screen.
 int R_StatusBarTop();
 
 // Fills the pixels that the detail mode skipped.

@@ -1,0 +1,43 @@
+#include "render/textures/render_data.h"
+
+#include "render/textures/colormaps.h"
+#include "render/textures/flats.h"
+#include "render/textures/sprites.h"
+#include "render/textures/textures.h"
+#include "render/view/sky.h"
+#include "world/actor.h"
+#include "world/geometry.h"
+
+namespace {
+
+void PrecacheTextures(std::initializer_list<int> textures) {
+    for (const int texture : textures) {
+        if (R_IsTexture(texture)) R_PrecacheTexture(texture);
+    }
+}
+
+}  // namespace
+
+void R_LoadRenderData() {
+    R_InitTextures();
+    R_LoadFlats();
+    R_FindSpriteLumps();
+    R_LoadColormaps();
+}
+
+void R_PrecacheLevelGraphics() {
+    for (const Sector& sector : Sectors) {
+        R_FlatPixels(sector.floorFlat);
+        R_FlatPixels(sector.ceilingFlat);
+    }
+    for (const Side& side : Sides) PrecacheTextures({side.upperTexture, side.middleTexture, side.lowerTexture});
+    PrecacheTextures({PrimarySkyTexture, SecondarySkyTexture});
+
+    std::vector<bool> inUse(SpriteTable.size());
+    for (const AActor& actor : FActorScan()) {
+        if (const int sprite = static_cast<int>(actor.sprite); R_IsSprite(sprite)) inUse[sprite] = true;
+    }
+    for (int sprite = 0; sprite < std::ssize(inUse); ++sprite) {
+        if (inUse[sprite]) R_PrimeSprite(sprite);
+    }
+}
