@@ -40,3 +40,12 @@ PageFormat V_EditionPageFormat() {
 }
 
 void V_ShowPage(DCanvas& page) { page.CopyScaledTo(page.Bounds(), *ScreenCanvas, ScreenCanvas->Bounds()); }
+
+void V_DrawEditionPage(std::string_view lumpName) {
+    const int length = W_LumpLength(W_GetNumForName(lumpName));
+    if (V_EditionPageFormat() == PageFormat::Raw && length == VirtualWidth * VirtualHeight) {
+        V_ShowPage(*V_LoadPage(lumpName, PageFormat::Raw));
+    } else {
+        ScreenCanvas->PutPatchVirtual(V_Picture(lumpName), 0, 0);
+    }
+}

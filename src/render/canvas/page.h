@@ -16,3 +16,7 @@ PageFormat V_EditionPageFormat();
 
 // Stretches a page over the whole screen.
 void V_ShowPage(DCanvas& page);
+
+// Draws one of the edition's help or ending pages over the whole screen. Editions with raw pages mix both kinds here,
+// so the lump's size decides.
+void V_DrawEditionPage(std::string_view lumpName);

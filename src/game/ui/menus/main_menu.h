@@ -1,0 +1,20 @@
+// The main menu, and the ways into the menus that its lines lead to.
+#pragma once
+
+class Menu;
+
+Menu& M_MainMenu();
+
+// Fit the main and the episode menu to the edition.
+void M_InitMainMenu();
+void M_InitEpisodeMenu();
+
+// Each pushes its menu, or says why it cannot.
+void M_ChooseNewGame();
+void M_ChooseLoad();
+void M_ChooseSave();
+void M_ChooseOptions();
+void M_ChoosePlayerSetup();
+
+// To be called with a request for a game: the full console, if it is up, may then be put away.
+void M_LeaveFullConsole();
