@@ -30,6 +30,8 @@ enum : int {
 
 inline constexpr int KeyCodeCount = KeyCode::Joy32 + 1;
 
+constexpr bool IsKeyCode(int key) { return key > KeyCode::None && key < KeyCodeCount; }
+
 enum InputEventKind : std::int32_t { IE_KeyDown, IE_KeyUp, IE_Mouse, IE_Joystick };
 
 struct InputEvent {

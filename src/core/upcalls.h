@@ -33,3 +33,6 @@ void UserInfo_BroadcastCvar(const FConsoleVariable& cvar);
 // play/player: the player whose body this object is, and a player's body or null.
 std::optional<int> P_PlayerOfBody(const DObject& object);
 DObject* P_BodyOfPlayer(int player);
+
+// play/monsters: finds the spawn spots again after the thinkers have been loaded.
+void P_GatherBrainTargets();

@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-// The timer form ticks every 28 ms; the polled form, which serves while no timer runs, exactly 35 times a second.
+// The timer ticks every 28 ms. Until it is started, the clock is polled and ticks exactly 35 times a second.
 void I_StartTicTimer();
-void I_StopTicTimer();
 
 int I_TicCount();
 

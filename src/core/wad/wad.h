@@ -35,6 +35,9 @@ struct LumpRecord {
 // reported and skipped.
 void W_InitMultipleFiles(const std::vector<std::string>& paths);
 
+// The names in a file's directory, without loading it; none for a file that is no sound WAD.
+std::vector<LumpName> W_ListLumps(const std::string& path);
+
 // Below, a bad lump number is a recoverable error unless the comment says otherwise.
 int W_LumpCount();
 const LumpRecord& W_Lump(int lump);

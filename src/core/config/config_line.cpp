@@ -1,0 +1,31 @@
+#include "core/config/config_line.h"
+
+#include "core/console/print.h"
+#include "core/console/syntax.h"
+
+namespace {
+
+std::string Quoted(const std::string& word) { return '"' + word + '"'; }
+
+bool ReadsBack(std::string_view line, const std::string& name, const std::string& text) {
+    std::string_view rest = WithoutComment(line);
+    if (line.find('\n') != std::string_view::npos || TakePiece(rest) != line) return false;
+    const CommandArgs args = SplitIntoArguments(line);
+    const bool fits = args.Count() == 3 || args[0] == "alias";  // which alone joins further words
+    return fits && args[1] == name && args.JoinFrom(2) == text;
+}
+
+}  // namespace
+
+void AppendConfigLine(std::string& config, std::string_view command, const std::string& name, const std::string& text) {
+    const std::string usualName = command == "set" ? name : Quoted(name);
+    for (const std::string& writtenName : {usualName, Quoted(name)}) {
+        for (const std::string& writtenText : {Quoted(text), text}) {
+            const std::string line = std::string(command) + ' ' + writtenName + ' ' + writtenText;
+            if (!ReadsBack(line, name, text)) continue;
+            config += line + '\n';
+            return;
+        }
+    }
+    C_Print("Not saving \"%s %s\": its text would not read back\n", std::string(command).c_str(), name.c_str());
+}

@@ -1,0 +1,40 @@
+#include "core/exit_functions.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/errors.h"
+
+namespace {
+
+constexpr int MaxExitFunctions = 16;
+
+std::array<void (*)(), MaxExitFunctions> exitFunctions{};
+int exitFunctionCount = 0;
+
+}  // namespace
+
+int I_AddExitFunction(void (*function)()) {
+    if (exitFunctionCount == MaxExitFunctions) {
+        I_ThrowFatal("Too many exit functions registered.\nIncrease MAX_TERMS in i_main");
+    }
+    exitFunctions[exitFunctionCount] = function;
+    return exitFunctionCount++;
+}
+
+void I_RunExitFunctions() {
+    while (exitFunctionCount > 0) {
+        try {
+            exitFunctions[--exitFunctionCount]();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+    }
+}
+
+void I_Exit(int exitCode) {
+    // Left to atexit, they would run after the destructors of any function-local statics.
+    I_RunExitFunctions();
+    std::exit(exitCode);
+}

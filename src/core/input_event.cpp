@@ -1,0 +1,43 @@
+#include "core/input_event.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+constexpr std::size_t QueueCapacity = 128;
+
+std::deque<InputEvent> eventQueue;
+
+bool IsMotion(const InputEvent& event) { return event.Kind == IE_Mouse || event.Kind == IE_Joystick; }
+bool IsPress(const InputEvent& event) { return event.Kind == IE_KeyDown; }
+
+template <class Test>
+bool DropOldest(Test test) {
+    const auto oldest = std::find_if(eventQueue.begin(), eventQueue.end(), test);
+    if (oldest == eventQueue.end()) return false;
+    eventQueue.erase(oldest);
+    return true;
+}
+
+// False when the new event is the one to lose.
+bool MakeRoomFor(const InputEvent& event) {
+    if (DropOldest(IsMotion)) return true;
+    if (event.Kind != IE_KeyUp) return false;
+    // With nothing but releases waiting, one for each key is enough, and is kept even beyond the capacity.
+    if (!DropOldest(IsPress)) DropOldest([&](const InputEvent& waiting) { return waiting.Key == event.Key; });
+    return true;
+}
+
+}  // namespace
+
+void D_QueueEvent(const InputEvent& event) {
+    if (eventQueue.size() < QueueCapacity || MakeRoomFor(event)) eventQueue.push_back(event);
+}
+
+std::optional<InputEvent> D_TakeEvent() {
+    if (eventQueue.empty()) return std::nullopt;
+    const InputEvent event = eventQueue.front();
+    eventQueue.pop_front();
+    return event;
+}
