@@ -74,7 +74,7 @@ struct MapRecord : MapDescription {
     ~MapRecord();
 
     std::unique_ptr<FLZOMemFile> snapshot;         // the level as it was left in a hub
-    std::vector<FDeferredScript> deferredScripts;  // the newest first
+    std::vector<FDeferredScript> deferredScripts;  // the oldest first
 };
 
 struct ClusterRecord {

@@ -38,5 +38,5 @@ bool PO_Busy(int number);
 bool PO_MovePolyobj(int number, FixedPoint dx, FixedPoint dy);
 bool PO_RotatePolyobj(int number, BinaryAngle angle);
 
-// Puts a freshly loaded polyobject at its archived angle and position, whatever stands there.
+// Puts a polyobject at an angle and position, whatever stands there: at first, and again when a level is restored.
 void PO_RestorePolyobj(Polyobject& polyobject, BinaryAngle angle, FixedPoint x, FixedPoint y);

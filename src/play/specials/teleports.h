@@ -1,8 +1,12 @@
 // Moves actors to destination things or from line to line. Missiles and activations from the back are refused.
 #pragma once
 
+#include "core/math/fixed.h"
+
 class AActor;
 struct Line;
+
+void P_SpawnTeleportFog(FixedPoint x, FixedPoint y, FixedPoint z);
 
 // With fog and sound; the actor arrives at rest, facing the way the destination does.
 bool P_TeleportToDest(int tid, int side, AActor* actor);

@@ -1,10 +1,14 @@
 // Spawns things at map spots, and rouses and lulls things.
 #pragma once
 
+#include "core/function_ref.h"
 #include "core/math/angle.h"
 #include "core/math/fixed.h"
 
 class AActor;
+
+// Visits the things that have the identifier now. The visitor may remove any of them; those are skipped.
+void ForEachThingWithTid(int tid, FunctionRef<void(AActor&)> visit);
 
 // Spawns at every thing with the identifier. The result is whether the last of them had room.
 bool P_SpawnThingsAtSpots(int tid, int spawnNumber, BinaryAngle angle, bool fog);
