@@ -200,7 +200,7 @@ LineSettings& MapBuilder::Between(int frontRoom, int backRoom) {
 LineSettings& MapBuilder::Around(int room) { return Between(AnyRoom, room); }
 LineSettings& MapBuilder::WallsOf(int room) { return Between(room, Rock); }
 
-PlacedThing& MapBuilder::Thing(Number editorNumber, Point at, int angle) {
+PlacedThing& MapBuilder::Thing(int editorNumber, Point at, int angle) {
     return things.emplace_back(PlacedThing{{.editorNumber = editorNumber, .at = at, .angle = angle}});
 }
 

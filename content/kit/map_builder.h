@@ -22,6 +22,7 @@
 #include "content/kit/map_lumps.h"
 #include "content/kit/number.h"
 #include "content/kit/shapes.h"
+#include "world/actor_type.h"
 #include "world/line_specials.h"
 
 namespace content {
@@ -152,7 +153,10 @@ public:
     // All solid walls of a room.
     LineSettings& WallsOf(int room);
 
-    PlacedThing& Thing(Number editorNumber, Point at, int angle = 0);
+    PlacedThing& Thing(int editorNumber, Point at, int angle = 0);
+    PlacedThing& Thing(ActorType type, Point at, int angle = 0) {
+        return Thing(ActorTypeInfoTable[type].editorNumber, at, angle);
+    }
     // The start of player 1 to 8.
     PlacedThing& PlayerStart(int player, Point at, int angle = 0);
     PlacedThing& DeathmatchStart(Point at, int angle = 0);
