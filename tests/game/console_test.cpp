@@ -8,6 +8,7 @@
 #include "game/ui/messages.h"
 #include "platform/tic_clock.h"
 #include "render/palette/translations.h"
+#include "support/printed.h"
 #include "support/test_screen.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -63,7 +64,7 @@ TEST(ConsoleText, HighlightsChatAndEscapedText) {
 
 TEST(ConsoleKeys, EditAndRunTheLine) {
     StartTestScreen();
-    OutputOf("");
+    C_ExecuteText("clear");
     Type("xcho ac");
     Press({KeyCode::Left});
     Type("b");

@@ -7,6 +7,7 @@
 #include "render/palette/tinted_colormaps.h"
 #include "render/palette/translations.h"
 #include "render/palette/translucency.h"
+#include "support/printed.h"
 #include "support/test_screen.h"
 
 namespace {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/config/command_line.h"
 #include "core/files/whole_file.h"
 #include "render/palette/palette.h"
-#include "support/fixture_data.h"
+#include "support/printed.h"
 #include "support/test_screen.h"
 #include "world/game_state.h"
 
@@ -48,7 +46,9 @@ TEST(ScreenModes, AreQueuedByCommandOnlyWhenListed) {
 
 TEST(Screenshots, AreNumberedPcxFilesAndFailuresAreReported) {
     StartTestScreen();
-    std::filesystem::current_path(std::filesystem::path(SaveTemporaryWad({}, "VARN0000.pcx")).parent_path());
+    const TempFolder folder;
+    folder.Write("VARN0000.pcx", "taken");
+    folder.Enter();
     ByteVector pixels(320 * 200, 191);
     pixels[0] = 200;
     ScreenCanvas->DrawBlock(ScreenCanvas->Bounds(), pixels);

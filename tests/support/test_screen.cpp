@@ -2,8 +2,6 @@
 
 #include "content/kit/picture.h"
 #include "core/config/command_line.h"
-#include "core/console/command.h"
-#include "core/console/cvar.h"
 #include "game/ui/console.h"
 #include "game/ui/console_state.h"
 #include "render/palette/translations.h"
@@ -56,10 +54,4 @@ std::string ConsoleText() {
         if (!text.empty() && std::ssize(line) < buffer.Columns()) text += '\n';
     }
     return text;
-}
-
-std::string OutputOf(std::string_view commands) {
-    TheConsole().text.Clear();
-    C_ExecuteText(commands);
-    return ConsoleText();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "content/kit/wad_file.h"
 #include "core/input_event.h"
@@ -24,5 +23,3 @@ InputEvent CharacterPress(char character);
 
 // All that the console holds, in plain glyphs and without the empty lines above it.
 std::string ConsoleText();
-// Runs console text, and returns what it printed.
-std::string OutputOf(std::string_view commands);

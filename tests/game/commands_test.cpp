@@ -1,0 +1,78 @@
+// The built-in commands that ask for cheats, maps and the like.
+#include <gmock/gmock.h>
+
+#include "core/console/command.h"
+#include "core/text/string_table.h"
+#include "support/errors.h"
+#include "support/fixture_data.h"
+#include "support/printed.h"
+#include "world/edition.h"
+#include "world/player.h"
+#include "world/settings.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+bool Refused(const char* command) { return OutputOf(command).find("sv_cheats 1") != std::string::npos; }
+
+TEST(Commands, CheatsNeedPermissionOnTheLastSkillAndAgainstOthers) {
+    EXPECT_FALSE(Refused("god"));
+    skill.SetAtOnce("4");
+    for (const char* command : {"god", "zqdqd", "notarget", "fly", "noclip", "give all", "zqclev 01"}) {
+        EXPECT_TRUE(Refused(command)) << command;
+    }
+    skill.SetAtOnce("2");
+    NetGame = true;
+    EXPECT_TRUE(Refused("god"));
+    EXPECT_FALSE(Refused("chase"));
+    deathmatch.SetAtOnce("1");
+    EXPECT_TRUE(Refused("chase"));
+    sv_cheats.SetAtOnce("1");
+    EXPECT_FALSE(Refused("chase; god"));
+}
+
+TEST(Commands, ChaseSwitchesEveryPlayerOfADemo) {
+    DemoPlayback = true;
+    C_ExecuteText("chase");
+    EXPECT_TRUE(Players[7].cheats.Has(Cheat::ChaseCamera));
+    C_ExecuteText("chase");
+    EXPECT_FALSE(Players[7].cheats.Has(Cheat::ChaseCamera));
+}
+
+TEST(Commands, MapsMustExist) {
+    MountFixtureData();
+    Edition = NumberedMapEdition;
+    EXPECT_EQ(OutputOf("zqclev 1; zqclev 011; zqclev 15; changemap MAP15"), "No map MAP15\n");
+    EXPECT_EQ(PendingAction, PA_None);
+    EXPECT_EQ(OutputOf("zqclev 01"), D_String(StringId::STSTR_CLEV) + "\n");
+    EXPECT_EQ(PendingAction, PA_NewGame);
+    EXPECT_EQ(OutputOf("zqmus 100"), D_String(StringId::STSTR_NOMUS) + "\n");
+
+    Multiplayer = true;
+    ConsolePlayer = 1;
+    EXPECT_EQ(OutputOf("changemap MAP01"), "Only player 1 can change the map.\n");
+}
+
+TEST(Commands, ThoseThatNeedABodyDoNothingWithoutOne) {
+    EXPECT_EQ(OutputOf("fov 120; fov; puke 1"), "");
+    EXPECT_EQ(LocalPlayer().fov, DefaultFov);
+    DemoRecording = true;
+    EXPECT_THAT(OutputOf("puke 1"), HasSubstr("cannot be started"));
+}
+
+TEST(Commands, ErrorRaisesItsWordsAsTheyStand) {
+    EXPECT_EQ(RecoverableErrorOf([] { C_ExecuteText("error %s twice"); }), "%s twice");
+}
+
+TEST(Commands, DirListsAFolderOrAPattern) {
+    const TempFolder folder;
+    for (const char* name : {"a.wad", "B.WAD", "a.txt", "sub/inner"}) folder.Write(name, "");
+    folder.Enter();
+    EXPECT_EQ(OutputOf("dir *.wad"), "Listing of ./*.wad:\nB.WAD\na.wad\n");
+    EXPECT_EQ(OutputOf("dir s?b*"), "Listing of ./s?b*:\nsub <dir>\n");
+    EXPECT_EQ(OutputOf("dir sub"), "Listing of sub/*:\ninner\n");
+    EXPECT_EQ(OutputOf("dir sub/x*; dir none/x"), "Nothing matching sub/x*\nnone/ not found\n");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The real program in a real window.
+#include <gmock/gmock.h>
+
+#include "support/program.h"
+#include "support/virtual_desktop.h"
+
+namespace {
+
+// The share of a screenshot's pixels that the desktop shows in their place, when stretched between two side bars.
+double ShareOnShow(const Screenshot& shot, const Screenshot& desktop, int bar) {
+    const int width = desktop.width - 2 * bar;
+    int matches = 0;
+    for (int y = 0; y < desktop.height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            matches += desktop.At(bar + x, y) == shot.At(x * shot.width / width, y * shot.height / desktop.height);
+        }
+    }
+    return static_cast<double>(matches) / (width * desktop.height);
+}
+
+TEST(Window, TakesTypedCommandsAndShowsTheConsole) {
+    const VirtualDesktop desktop(1000, 600);
+    Program program;
+    desktop.Host(program);
+    program.Start({"+set", "wipetype", "0", "+endgame", "+echo", "ready"});
+    ASSERT_TRUE(program.AwaitLogged("ready"));
+    desktop.Do("sleep 1");
+
+    desktop.TypeLine("vid_setmode 640 400; echo Typed_With+Shift");
+    ASSERT_TRUE(program.AwaitLogged("\nTyped_With+Shift\n"));
+    desktop.Do("type vid_cur");
+    desktop.Do("key Tab Return");
+    ASSERT_TRUE(program.AwaitLogged("640x400x8\n"));
+    desktop.TypeLine("clear; echo a line");
+    desktop.TypeLine("screenshot shot.pcx");
+    ASSERT_TRUE(program.AwaitLogged("screen shot\n"));
+
+    const Screenshot shot = ReadPcx(program.Folder().Read("shot.pcx"));
+    const Screenshot shown = desktop.Look();
+    ASSERT_EQ(shot.width, 640);
+    EXPECT_THAT(shot.colors, testing::Contains(testing::Ne(shot.colors[0])));
+    EXPECT_GT(ShareOnShow(shot, shown, 100), 0.97);  // all but the lines printed since
+    EXPECT_EQ(shown.At(99, 300), 0U);
+
+    desktop.TypeLine("quit");
+    EXPECT_EQ(program.Wait().exitCode, 0);
+    EXPECT_TRUE(program.Folder().Has("ulmaris.cfg"));
+}
+
+TEST(Window, WithoutADisplayTheProgramSaysSo) {
+    Program program;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        program.SetEnvironment(name, "");
+    }
+    const ProgramResult result = program.Run({"+quit"});
+    EXPECT_EQ(result.exitCode, 255);
+    EXPECT_THAT(result.errors, testing::HasSubstr("no display"));
+}
+
+}  // namespace
