@@ -1,6 +1,7 @@
 #include "content/editions.h"
 
 #include "content/art/palette.h"
+#include "content/art/sprites/sprites.h"
 #include "content/art/surfaces/surfaces.h"
 #include "content/interface/interface.h"
 #include "content/maps/maps.h"
@@ -28,6 +29,7 @@ WadFile CommonGameData() {
     wad.Add("PLAYPAL", SamplePalette().Lump());
     wad.Add("COLORMAP", SamplePalette().Colormap());
     AddSurfaces(wad);
+    AddSprites(wad);
     AddInterface(wad);
     return wad;
 }

@@ -12,6 +12,7 @@ struct Color {
     friend constexpr Color operator+(Color x, Color y) { return {x.r + y.r, x.g + y.g, x.b + y.b}; }
     friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b}; }
     friend constexpr Color operator*(Color x, float k) { return {x.r * k, x.g * k, x.b * k}; }
+    friend constexpr bool operator==(Color, Color) = default;
 
     [[nodiscard]] constexpr float Luminance() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
 };

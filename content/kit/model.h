@@ -37,6 +37,7 @@ class Sculptor {
 public:
     explicit Sculptor(Model& target, const Placement& where = {}) : model(&target), placement(where) {}
 
+    [[nodiscard]] Sculptor Placed(const Placement& inner) const { return Sculptor(*model, placement * inner); }
     [[nodiscard]] Sculptor At(Vec3 offset) const { return Placed({offset}); }
     [[nodiscard]] Sculptor Yawed(float degrees) const { return Placed(Yaw(degrees)); }
     [[nodiscard]] Sculptor Pitched(float degrees) const { return Placed(Pitch(degrees)); }
@@ -70,8 +71,6 @@ public:
     void Add(const Model& other) const;
 
 private:
-    [[nodiscard]] Sculptor Placed(const Placement& inner) const { return Sculptor(*model, placement * inner); }
-
     Model* model;
     Placement placement;
 };
