@@ -163,6 +163,23 @@ TEST(MapBuilder, DoorsFaceOutwardsAndLaterSpecialsReplaceTheirOwn) {
     }
 }
 
+TEST(MapBuilder, AlignedTexturesStandOnTheFloorAndRunOnAcrossCuts) {
+    MapBuilder builder;
+    builder.AlignTextures();
+    builder.Room(Box(0, 0, 256, 256), {.floor = 8, .ceiling = 168});
+    builder.Line({40, 256}, {104, 256}).Texture("SWITCH");
+    builder.Line({56, 256}, {72, 256}).Flags(line_flag::Secret);
+    const MapRecords map = builder.Records();
+    std::vector<Point> offsets;
+    for (const LineRecord& line : map.lines) {
+        if (map.vertices[line.start].y == 256 && map.vertices[line.end].y == 256) {
+            offsets.push_back(map.sides[line.front].offset);
+        }
+    }
+    // 96 rows are skipped so that the 160 which show end with the texture's last.
+    EXPECT_EQ(offsets, (std::vector<Point>{{0, 96}, {0, 96}, {16, 96}, {32, 96}, {104, 96}}));
+}
+
 TEST(MapBuilder, ReportsMistakes) {
     MapBuilder hidden;
     hidden.Room(Box(64, 64, 128, 128));

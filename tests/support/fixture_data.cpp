@@ -1,11 +1,6 @@
 #include "support/fixture_data.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
 
 #include "content/kit/animation_tables.h"
 #include "content/kit/map_builder.h"
@@ -13,6 +8,7 @@
 #include "content/kit/texture_directory.h"
 #include "core/wad/wad.h"
 #include "support/paths.h"
+#include "support/temp_folder.h"
 #include "world/actor_state.h"
 
 using namespace content;
@@ -131,21 +127,6 @@ void AddMap(WadFile& wad) {
     map.AddTo(wad, "MAP01");
 }
 
-struct TemporaryFolder {
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make " + path);
-    }
-
-    ~TemporaryFolder() {
-        // The child of a death test must leave its parent's files alone.
-        std::error_code ignored;
-        if (getpid() == owner) std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "ulmaris-fixture-XXXXXX";
-    pid_t owner = getpid();
-};
-
 }  // namespace
 
 WadFile FixtureGameFile() {
@@ -163,10 +144,8 @@ WadFile FixtureGameFile() {
 }
 
 std::string SaveTemporaryWad(const WadFile& wad, const std::string& name) {
-    static const TemporaryFolder folder;
-    const std::string path = folder.path + "/" + name;
-    wad.Save(path);
-    return path;
+    static const TempFolder folder;
+    return folder.Write(name, wad.Bytes());
 }
 
 std::vector<std::string> SaveFixtureData(const WadFile& extra) {

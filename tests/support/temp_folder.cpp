@@ -1,5 +1,7 @@
 #include "support/temp_folder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,14 +11,14 @@
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() : folder(fs::temp_directory_path() / "ulmaris-test-XXXXXX") {
+TempFolder::TempFolder() : folder(fs::temp_directory_path() / "ulmaris-test-XXXXXX"), owningProcess(getpid()) {
     if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot make " + folder);
     folder += '/';
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    if (getpid() == owningProcess) fs::remove_all(folder, ignored);
 }
 
 std::string TempFolder::Write(std::string_view name, std::string_view text) const {

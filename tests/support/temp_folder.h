@@ -29,4 +29,5 @@ public:
 
 private:
     std::string folder;
+    int owningProcess;  // the child of a death test must leave its parent's files alone
 };
