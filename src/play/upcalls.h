@@ -9,3 +9,6 @@ void G_LeaveToSecretMap(int position);
 
 // game/ui: shows a text in the middle of the view.
 void C_CenterMessage(std::string_view text);
+
+// game/ui: the console player's view has a new body.
+void ST_AttachPlayer();

@@ -59,6 +59,7 @@ public:
 
     Sector& CurrentSector() const { return *subsector->sector; }
     FixedPoint Top() const { return z + height; }
+    bool OnGround() const { return z <= floorZ; }
     bool Has(ActorFlags any) const { return flags.Has(any); }
     bool Has(ActorFlags2 any) const { return flags2.Has(any); }
 
@@ -130,5 +131,8 @@ public:
     SectorTouchNode* touchingSectors = nullptr;
 
 private:
+    // Takes a row that has been checked, so that a failed spawn never enters the thinker list.
+    AActor(FixedPoint x, FixedPoint y, FixedPoint z, ActorType type, const ActorTypeInfo& row);
+
     void OnRemove() override;
 };

@@ -11,6 +11,9 @@ void P_ClearItemRespawnQueue();
 // Once per tic: brings back the oldest item when its time has come.
 void P_RespawnQueuedItem();
 
+// Once per tic for a corpse while monsters respawn: after twelve seconds it may do so at any time.
+void P_AwaitMonsterRespawn(AActor& corpse);
+
 // Replaces the corpse by a new monster, unless its spawn spot is taken.
 void P_RespawnMonster(AActor& corpse);
 

@@ -74,13 +74,17 @@ bool P_ForLinesInBlock(Cell cell, Visit&& visit, FirstEntry first = FirstEntry::
     return true;
 }
 
+// The head of the cell's blockNext chain, for walks that change nothing.
+inline AActor* FirstThingIn(Cell cell) {
+    return Blockmap.Contains(cell) ? Blockmap.things[Blockmap.IndexOf(cell)] : nullptr;
+}
+
 // Visits the actors that are in the cell now and that `wanted(const AActor&)` picks, which must change nothing.
 // Returns false as soon as `visit(AActor&)` does. The visitor may move, spawn and remove actors as it likes: those
 // that are removed or no longer wanted when their turn comes are skipped.
 template <class Wanted, class Visit>
 bool P_ForThingsInBlock(Cell cell, Wanted&& wanted, Visit&& visit) {
-    if (!Blockmap.Contains(cell)) return true;
-    AActor* actor = Blockmap.things[Blockmap.IndexOf(cell)];
+    AActor* actor = FirstThingIn(cell);
     while (actor && !wanted(*actor)) actor = actor->blockNext;
     if (!actor) return true;
 

@@ -7,6 +7,10 @@
 class AActor;
 struct PlayerRecord;
 
+// How far a player can look: 32 degrees up and 56 down.
+constexpr std::int32_t HighestLookPitch = -0x16C16C00;
+constexpr std::int32_t LowestLookPitch = 0x27D27D00;
+
 // Before the thinkers. A player without a body is a recoverable error.
 void P_RunPlayerTic(PlayerRecord& player);
 
