@@ -49,3 +49,5 @@ int I_AwaitTic(int tic) {
 std::int64_t I_ElapsedMs() { return ElapsedMicroseconds() / Millisecond; }
 
 void I_WaitSeventieths(int count) { host::SleepMilliseconds(std::int64_t{count} * 1000 / 70); }
+
+void I_SleepMs(int milliseconds) { host::SleepMilliseconds(milliseconds); }

@@ -15,3 +15,4 @@ int I_AwaitTic(int tic);
 std::int64_t I_ElapsedMs();
 
 void I_WaitSeventieths(int count);
+void I_SleepMs(int milliseconds);

@@ -15,6 +15,8 @@ enum class EditionFlag : std::uint32_t {
     MenuNoEpisodes = 0x40,  // only ever set together with MenuFourthEpisode
     FirstGame = 0x80,
 };
+template <>
+inline constexpr bool IsFlagEnum<EditionFlag> = true;
 
 // The frame around a reduced view.
 struct BorderDefinition {

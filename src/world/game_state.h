@@ -18,16 +18,15 @@ enum Phase : int {
 };
 
 // A change of the game that waits for the start of the next tic. A later request replaces an earlier one.
+// Saves and screenshots are not among them: they must neither displace nor yield to a change of level.
 enum GameAction : int {
     PA_None = 0,
     PA_LoadLevel = 1,
     PA_NewGame = 2,
     PA_LoadGame = 3,
-    PA_SaveGame = 4,
     PA_PlayDemo = 5,
     PA_LevelCompleted = 6,
     PA_NextMap = 8,
-    PA_Screenshot = 9,
     PA_FullConsole = 10,
 };
 

@@ -8,6 +8,8 @@
 #include "world/game_state.h"
 #include "world/map_record.h"
 
+constexpr std::size_t MaxLevelTitleLength = 63;
+
 // Starts as a copy of the map's description; play may change the next map, the flags and the music.
 struct LevelState : MapDescription {
     MapRecord* record = nullptr;  // null before the first level

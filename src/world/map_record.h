@@ -37,6 +37,8 @@ enum class LevelFlag : std::uint32_t {
     ChangedByNetCommand = 0x40000000,
     Visited = 0x80000000,
 };
+template <>
+inline constexpr bool IsFlagEnum<LevelFlag> = true;
 
 // A script action that waits until its map is entered.
 struct FDeferredScript {
@@ -92,9 +94,8 @@ inline bool TalmuStyleMaps = false;
 // Names match by their first eight characters, in any case. MAPINFO records hide built-in ones.
 MapRecord* G_MapRecordByName(std::string_view name);  // null for an unknown map
 MapRecord* G_BuiltinMapRecord(std::string_view name);
-int G_MapInfoIndexOfMap(std::string_view name);  // -1 when absent
 
-// Like G_MapRecordByName, but a map in neither table gets an "Unnamed" record of its own.
+// Like G_MapRecordByName, but a map in neither table gets an "Unnamed" record of its own, which only this finds.
 MapRecord& G_EnsureMapRecord(std::string_view name);
 
 // Finds or appends the MAPINFO record of that name.
@@ -107,7 +108,6 @@ std::vector<MapRecord*> G_AllMapRecords();
 const ClusterRecord& G_ClusterRecordByNumber(int number);
 ClusterRecord* G_FindCluster(int number);  // null for an unknown cluster
 ClusterRecord* G_BuiltinClusterRecord(int number);
-int G_MapInfoIndexOfCluster(int number);  // -1 when absent
 ClusterRecord& G_DefineCluster(int number);
 
 // Empty when no map has that level number.

@@ -27,6 +27,8 @@ enum class DmFlag : std::uint32_t {
     SpheresRespawn = 0x40000,
     SoundsReplaceOwnChannel = 0x80000,
 };
+template <>
+inline constexpr bool IsFlagEnum<DmFlag> = true;
 
 enum class Skill { Easiest, Easy, Normal, Hard, Nightmare };
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class ByteReader;
-class ByteWriter;
+struct ByteWriter;
 class FObjectArchive;
 
 // The length of every ring that is indexed by tic.

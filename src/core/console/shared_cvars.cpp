@@ -51,7 +51,7 @@ void C_BackupDemoCVars() {
     // When one demo follows another, the user's values are those already put aside.
     if (!demoBackup.empty()) return;
     for (FConsoleVariable* cvar : C_AllCVars()) {
-        if (!cvar->Has(GameRule) || cvar->Has(CVF_NEXTGAME)) continue;
+        if (!cvar->Has(GameRule)) continue;
         if (demoBackup.size() == MaxDemoBackups) {
             I_ThrowRecoverable("C_BackupDemoCVars: Too many cvars to save (%d)", MaxDemoBackups);
         }

@@ -3,11 +3,11 @@
 
 #include <string_view>
 
+#include "game/demos/demo_format.h"
 #include "world/tic_command.h"
 
 // The version of the demo being played.
 inline int DemoVersion = 0;
-constexpr int CurrentDemoVersion = 275;
 
 // The name is a lump's or a file's.
 void G_RequestDemoPlayback(std::string_view name);

@@ -1,6 +1,7 @@
 // Starts games and enters levels.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // As an entry position: the one the level was last entered at.
@@ -18,6 +19,9 @@ void G_EnterLevel(int position);
 
 // Fills the level state from the record of Level.mapName.
 void G_ApplyMapRecord();
+
+// Makes the light fade toward a colour 0x00RRGGBB.
+void G_SetLevelFade(std::uint32_t color);
 
 // The position of the last entry, at which a lone player starts again.
 inline int EntryPosition = 0;

@@ -118,3 +118,8 @@ void D_DrawTitlePage() {
     ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
     ScreenCanvas->PutConsoleChars(0, 0, "Page graphic goes here");
 }
+
+void D_ReleaseTitlePage() {
+    Cycle.page.reset();
+    if (Cycle.step == Step::Title) Cycle.step = Step::Nothing;  // the advisory would have no page to go on
+}

@@ -12,3 +12,6 @@ void D_RequestTitleAdvance();
 void D_AdvanceTitleSequence();
 void D_TickTitlePage();
 void D_DrawTitlePage();
+
+// For when a game or a demo has taken the pages' place.
+void D_ReleaseTitlePage();

@@ -7,6 +7,9 @@ struct PlayerRecord;
 // Puts a player who waits to be reborn back into the level; a lone player gets the level loaded again.
 void G_RespawnPlayer(int player);
 
+// Gives the player a new body at the start that the rules of the game choose.
+void G_PlacePlayer(int player);
+
 // Resets everything but the scores and the user info.
 void G_RenewPlayer(PlayerRecord& player);
 

@@ -1,0 +1,161 @@
+#include "game/net/info_exchange.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/files/bytes.h"
+#include "core/text/strings.h"
+#include "core/upcalls.h"
+#include "game/ui/status_bar.h"
+#include "render/palette/translations.h"
+#include "render/textures/skins.h"
+#include "world/actor.h"
+#include "world/front_end.h"
+#include "world/net_commands.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr CVarFlags UserInfoFlags = CVF_CONFIG | CVF_PLAYERINFO;
+constexpr int MaxAutoaim = 5000;
+constexpr double AimDistanceScale = 16384;
+
+// The key, the value, two backslashes and the NUL must stay below this.
+constexpr std::size_t DescriptorLimit = 256;
+
+// A backslash in a value would begin a key of the sender's choosing.
+std::string Pair(std::string_view key, std::string value) {
+    std::erase(value, '\\');
+    return '\\' + std::string(key) + '\\' + value;
+}
+
+void QueuePair(NetCommandCode code, const char* kind, const std::string& key, std::string_view value) {
+    const std::string pair = Pair(key, std::string(value));
+    if (pair.size() + 1 >= DescriptorLimit) I_ThrowRecoverable("%s info descriptor too big", kind);
+    Net_QueueByte(code);
+    Net_QueueString(pair);
+}
+
+// The whole string is passed, even when it holds no pairs.
+template <class Visitor>
+void ForEachPair(ByteReader& stream, Visitor visit) {
+    std::string_view text = stream.TerminatedText();
+    if (!text.starts_with('\\')) return;
+    text.remove_prefix(1);
+    while (!text.empty()) {
+        const std::string key(TakeUntil(text, '\\'));
+        const std::string value(TakeUntil(text, '\\'));
+        visit(key, value);
+    }
+}
+
+std::int32_t AimDistanceOf(std::string_view text) {
+    return std::clamp(FloatToInt(TextToFloat(text) * AimDistanceScale), 0, FloatToInt(MaxAutoaim * AimDistanceScale));
+}
+
+void SetName(UserInfo& info, const std::string& value, bool announce) {
+    const std::string name = value.substr(0, MaxUserNameLength);
+    if (announce) C_Print("%s is now known as %s\n", info.name.c_str(), name.c_str());
+    info.name = name;
+}
+
+void SetTeam(UserInfo& info, const std::string& value, bool announce) {
+    info.team = value.substr(0, MaxUserNameLength);
+    if (!announce) return;
+    if (info.team.empty()) {
+        C_Print("%s is not on a team\n", info.name.c_str());
+    } else {
+        C_Print("%s joined the %s team\n", info.name.c_str(), info.team.c_str());
+    }
+}
+
+void SetColor(int player, std::string_view value) {
+    Players[player].userInfo.color = V_ParseColorString(value);
+    R_BuildPlayerColorTable(player, Players[player].userInfo.color);
+    StatusBarRedraw = true;
+}
+
+void SetSkin(PlayerRecord& player, std::string_view value) {
+    player.userInfo.skin = R_SkinIndexForName(value);
+    if (!player.body) return;  // the status bar takes up the skin with the next level
+    player.body->sprite = static_cast<SpriteId>(SkinTable[player.userInfo.skin].Sprite);
+    ST_CachePatches();
+    StatusBarRedraw = true;
+}
+
+void SetUserValue(int player, const std::string& key, const std::string& value, bool announce) {
+    UserInfo& info = Players[player].userInfo;
+    if (EqualsNoCase(key, "autoaim")) {
+        info.aimDistance = AimDistanceOf(value);
+    } else if (EqualsNoCase(key, "name")) {
+        SetName(info, value, announce);
+    } else if (EqualsNoCase(key, "team")) {
+        SetTeam(info, value, announce);
+    } else if (EqualsNoCase(key, "color")) {
+        SetColor(player, value);
+    } else if (EqualsNoCase(key, "skin")) {
+        SetSkin(Players[player], value);
+    } else if (EqualsNoCase(key, "gender")) {
+        info.gender = UserInfo_GenderNumber(value);
+    }
+}
+
+}  // namespace
+
+FConsoleVariable autoaim("autoaim", "5000", UserInfoFlags);
+FConsoleVariable PlayerNameCvar("name", "Player", UserInfoFlags);
+FConsoleVariable PlayerColorCvar("color", "40 cf 00", UserInfoFlags);
+FConsoleVariable PlayerSkinCvar("skin", "base", UserInfoFlags);
+FConsoleVariable PlayerTeamCvar("team", "", UserInfoFlags);
+FConsoleVariable PlayerGenderCvar("gender", "male", UserInfoFlags);
+
+void UserInfo_FromCvars() {
+    for (PlayerRecord& player : Players) player.userInfo = {};
+    for (const FConsoleVariable* cvar : C_AllCVars()) {
+        if (cvar->Has(CVF_PLAYERINFO)) SetUserValue(ConsolePlayer, cvar->Name(), cvar->Text(), false);
+    }
+}
+
+void UserInfo_BroadcastCvar(const FConsoleVariable& cvar) {
+    // The corrected value is announced in place of this one.
+    if (&cvar == &autoaim && autoaim.Number() < 0) return autoaim.SetInt(0);
+    if (&cvar == &autoaim && autoaim.Number() > MaxAutoaim) return autoaim.SetInt(MaxAutoaim);
+    QueuePair(NetCommandCode::UserInfo, "User", cvar.Name(), cvar.Text());
+}
+
+void UserInfo_Format(int player, ByteWriter& stream) {
+    const UserInfo& info = Players[player].userInfo;
+    stream.Text(Pair("name", info.name));
+    stream.Text(Pair("autoaim", Format("%g", info.aimDistance / AimDistanceScale)));
+    stream.Text(Pair("color", Format("%x %x %x", RedOf(info.color), GreenOf(info.color), BlueOf(info.color))));
+    stream.Text(Pair("skin", info.skin < SkinCount() ? SkinTable[info.skin].Name : ""));
+    stream.Text(Pair("team", info.team));
+    stream.TerminatedText(Pair("gender", UserInfo_GenderName(info.gender)));
+}
+
+void UserInfo_Publish(int player, ByteWriter& stream) {
+    const std::size_t start = stream.Size();
+    UserInfo_Format(player, stream);
+    ByteReader written(ByteSpan(stream.data).subspan(start));
+    UserInfo_Parse(player, written, false);
+}
+
+void UserInfo_Parse(int player, ByteReader& stream, bool announce) {
+    ForEachPair(stream, [&](const auto& key, const auto& value) { SetUserValue(player, key, value, announce); });
+}
+
+void ServerInfo_BroadcastCvar(const FConsoleVariable& cvar, std::string_view text) {
+    QueuePair(NetCommandCode::ServerInfo, "Server", cvar.Name(), text);
+}
+
+bool ServerInfo_SetCvar(std::string_view name, std::string_view text) {
+    FConsoleVariable* cvar = C_LookupSharedCVar(name);
+    if (cvar != nullptr) cvar->SetAtOnce(text);
+    return cvar != nullptr;
+}
+
+void ServerInfo_Apply(ByteReader& stream) {
+    ForEachPair(stream, [](const std::string& key, const std::string& value) {
+        if (ServerInfo_SetCvar(key, value) && NetGame) C_Print("%s changed to %s\n", key.c_str(), value.c_str());
+    });
+}

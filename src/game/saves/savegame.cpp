@@ -1,0 +1,206 @@
+#include "game/saves/savegame.h"
+
+#include <utility>
+
+#include "core/archive/object_archive.h"
+#include "core/config/command_line.h"
+#include "core/console/cvar.h"
+#include "core/console/print.h"
+#include "core/errors.h"
+#include "core/files/bytes.h"
+#include "core/files/lzo_file.h"
+#include "core/files/paths.h"
+#include "core/files/whole_file.h"
+#include "core/math/random.h"
+#include "core/scoped_value.h"
+#include "core/text/string_table.h"
+#include "core/wad/wad.h"
+#include "game/demos/playback.h"
+#include "game/demos/recorder.h"
+#include "game/flow/command_builder.h"
+#include "game/flow/level_entry.h"
+#include "game/flow/ticker.h"
+#include "game/net/net_game.h"
+#include "game/net/nodes.h"
+#include "game/saves/snapshots.h"
+#include "play/level/save_sections.h"
+#include "play/player/rebirth.h"
+#include "render/palette/translations.h"
+#include "world/level_state.h"
+#include "world/player.h"
+
+// A savegame is a description, the signature and the map's name, followed by one compressed archive: the shared
+// settings, the level snapshots, the random streams, the deferred scripts, the level time, the world variables, the end
+// mark, and then any number of save sections.
+
+namespace {
+
+constexpr std::string_view Signature = "BRASKSAVE118rel2";
+constexpr std::uint8_t EndMark = 29;
+
+std::string SaveDescription;
+std::string PathToLoad;
+
+// A patch may replace the name, but must not choose the folder.
+std::string SavegameBaseName() {
+    const std::string& name = D_String(StringId::SAVEGAMENAME);
+    const bool plain = name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+    return plain ? name : D_DefaultString(StringId::SAVEGAMENAME);
+}
+
+ByteVector FileHeader(std::string_view description) {
+    ByteWriter header;
+    header.FixedText(description.substr(0, SaveDescriptionSize - 1), SaveDescriptionSize);
+    header.Text(Signature);
+    header.FixedText(Level.mapName, MapNameLength);
+    return header.data;
+}
+
+// The current level is in the list only while the list is written.
+void WriteSnapshots(FObjectArchive& archive) {
+    struct SnapshotGuard {
+        ~SnapshotGuard() { Level.record->snapshot.reset(); }
+    } guard;
+    G_StoreLevelSnapshot();
+    G_ArchiveSnapshotList(archive);
+}
+
+void WriteGame(FObjectArchive& archive) {
+    ByteWriter settings;
+    C_PackCVarInfo(settings, CVF_SHAREDINFO);
+    archive.PutCount(static_cast<std::uint32_t>(settings.Size()));
+    archive.PutBytes(settings.data);
+
+    WriteSnapshots(archive);
+    M_PersistRandom(archive);
+    G_ArchiveDeferredScripts(archive);
+    archive.Transfer(LevelTime, WorldVariables);
+    archive.PutU8(EndMark);
+    P_WriteSaveSections(archive);
+}
+
+// A savegame whose compressed parts have all been expanded, and whose snapshots have replaced the running game's.
+struct OpenedSavegame {
+    // Throws before it touches the running game, or not at all.
+    explicit OpenedSavegame(ByteSpan frame) : file(frame), archive(file) {
+        archive.Check(file.IsReady(), "frame");
+        const std::uint32_t length = archive.GetCount();
+        archive.Check(length <= archive.Remaining(), "settings");
+        settings.resize(length);
+        archive.GetBytes(settings);
+        G_ArchiveSnapshotList(archive);
+    }
+
+    LZOFile file;
+    FObjectArchive archive;
+    ByteVector settings;
+};
+
+// Nodes that start up together resume a saved network game; a node that loads later does so alone.
+void EndRunningGame() {
+    G_FinishRecording();
+    G_StopDemoPlayback();
+    if (GamePhase != GP_StartUp) Net_LeaveGame();
+}
+
+// Whoever is here keeps the user info that all nodes know of him, and joins if the savegame lacks him.
+void SeatPresentPlayers(const std::array<PlayerRecord, MaxPlayers>& beforeLoading) {
+    for (int number = 0; number < MaxPlayers; ++number) {
+        PlayerRecord& player = Players[number];
+        if (NodeOfPlayer(number) != nullptr) {
+            player.userInfo = beforeLoading[number].userInfo;
+            if (!std::exchange(PlayerInGame[number], true)) {
+                player.playerState = PlayerState::Reborn;
+                G_PlacePlayer(number);
+            }
+        }
+        if (PlayerInGame[number]) R_BuildPlayerColorTable(number, player.userInfo.color);
+    }
+}
+
+void ResumeGame(OpenedSavegame& save, const LumpName& mapName) {
+    FObjectArchive& archive = save.archive;
+    M_PersistRandom(archive);
+    G_ArchiveDeferredScripts(archive);
+    std::int32_t levelTime = 0;
+    archive.Transfer(levelTime, WorldVariables);
+    if (archive.GetU8() != EndMark || !G_EnsureMapRecord(mapName.View()).snapshot) I_ThrowRecoverable("Bad savegame");
+    SaveTail tail(archive);
+
+    ByteReader settings(save.settings);
+    C_UnpackCVarInfo(settings);
+    EntryPosition = 0;
+    tail.Load(SaveStage::BeforeLevel);
+
+    const std::array<PlayerRecord, MaxPlayers> players = Players;
+    {
+        const ScopedValue restoring(RestoringSavegame, true);
+        const ScopedValue streams(RandomSeeds, RandomSeeds);  // building the level draws from them
+        G_StartGameOnMap(mapName.View());
+    }
+    LevelTime = levelTime;
+    tail.Load(SaveStage::AfterLevel);
+    SeatPresentPlayers(players);
+}
+
+}  // namespace
+
+std::string G_SavegamePath(int slot) {
+    const std::string folder = CommandLine.HasSwitch("-cdrom") ? CdromDataFolder() : "";
+    return Format("%s%s%d.bks", folder.c_str(), SavegameBaseName().c_str(), slot);
+}
+
+std::optional<std::string> G_SavegameDescription(const std::string& path) {
+    const std::optional<ByteVector> file = M_TryReadWholeFile(path);
+    if (!file) return std::nullopt;
+    return std::string(ByteReader(*file).FixedText(SaveDescriptionSize).substr(0, SaveDescriptionSize - 1));
+}
+
+void G_RequestSaveGame(int slot, std::string_view description) {
+    SaveDescription = description;
+    G_PressSaveButton(slot);
+}
+
+void G_RequestLoadGame(std::string_view path) {
+    PathToLoad = path;
+    PendingAction = PA_LoadGame;
+}
+
+void G_WriteSavegame(int slot) {
+    const std::string description = std::exchange(SaveDescription, {});
+    const std::string path = G_SavegamePath(slot);
+    LZOFile file(path, FileHeader(description.empty() ? "NET GAME" : description));
+    FObjectArchive archive(file);
+    WriteGame(archive);
+    if (archive.ReleaseFile()) {
+        C_Print("%s\n", D_String(StringId::GGSAVED).c_str());
+    } else {
+        C_Print("Could not create savegame '%s'\n", path.c_str());
+    }
+}
+
+void G_ReadSavegame() {
+    PendingAction = PA_None;
+    const std::optional<ByteVector> file = M_TryReadWholeFile(PathToLoad);
+    if (!file) return G_RefuseRequest(Format("Could not read savegame '%s'", PathToLoad.c_str()));
+
+    ByteReader stream(*file);
+    stream.Skip(SaveDescriptionSize);
+    if (TextOf(stream.Bytes(Signature.size())) != Signature) {
+        return G_RefuseRequest("Savegame is from a different version");
+    }
+    const LumpName mapName = stream.FixedText(MapNameLength);
+    if (!stream.Failed() && W_TryNumForName(mapName) == NoLump) {
+        return G_RefuseRequest(Format("Could not find map %s", mapName.c_str()));
+    }
+
+    std::optional<OpenedSavegame> save;
+    try {
+        save.emplace(stream.Rest());
+    } catch (const CRecoverableError& error) {
+        C_DevPrint("%s\n", error.what());
+        return G_RefuseRequest(Format("Savegame '%s' is corrupt", PathToLoad.c_str()));
+    }
+    EndRunningGame();
+    ResumeGame(*save, mapName);
+}
