@@ -159,7 +159,7 @@ void Display::SetPointerMode(PointerMode mode) {
 }
 
 Offset Display::TakePointerOffset() {
-    if (pointerMode != PointerMode::Confined || SDL_GetMouseFocus() != window) return {};
+    if (pointerMode != PointerMode::Confined) return {};
     Offset pointer;
     Size size;
     SDL_GetMouseState(&pointer.x, &pointer.y);

@@ -17,6 +17,8 @@ using testing::HasSubstr;
 bool Refused(const char* command) { return OutputOf(command).find("sv_cheats 1") != std::string::npos; }
 
 TEST(Commands, CheatsNeedPermissionOnTheLastSkillAndAgainstOthers) {
+    skill.SetAtOnce("3");
+    deathmatch.SetAtOnce("0");
     EXPECT_FALSE(Refused("god"));
     skill.SetAtOnce("4");
     for (const char* command : {"god", "zqdqd", "notarget", "fly", "noclip", "give all", "zqclev 01"}) {
@@ -43,6 +45,7 @@ TEST(Commands, ChaseSwitchesEveryPlayerOfADemo) {
 TEST(Commands, MapsMustExist) {
     MountFixtureData();
     Edition = NumberedMapEdition;
+    sv_cheats.SetAtOnce("1");
     EXPECT_EQ(OutputOf("zqclev 1; zqclev 011; zqclev 15; changemap MAP15"), "No map MAP15\n");
     EXPECT_EQ(PendingAction, PA_None);
     EXPECT_EQ(OutputOf("zqclev 01"), D_String(StringId::STSTR_CLEV) + "\n");

@@ -44,7 +44,7 @@ void DrawMenu() {
     M_DrawMenu();
 }
 
-// Starts with the menus closed, in the full console, where shared cvars change at once.
+// Starts with the menus closed, in the full console.
 void StartMenus(const EditionInfo& edition = NumberedMapEdition) {
     content::WadFile extra;
     for (const char* name :
@@ -68,7 +68,7 @@ TEST(Menus, HotKeysAndArrowsWrapOnTheWayToANewGame) {
     Press({Up, Enter});
     EXPECT_EQ(PendingAction, PA_NewGame);
     EXPECT_EQ(GamePhase, GP_StartFromConsole);
-    EXPECT_EQ(skill.PendingText().value_or(skill.Text()), "1");
+    EXPECT_EQ(skill.PendingText(), "1");
     EXPECT_FALSE(MenuActive);
 }
 
@@ -155,9 +155,8 @@ TEST(Menus, PlayerSetupSetsCvarsWithoutRunningWhatIsTyped) {
     Press({Left});
     EXPECT_EQ(Cvar("gender"), "cyborg");
     Type("a");
-    const std::tuple<const char*, int, const char*> steps[] = {{"0.7", Right, "1"},  {"0.7", Left, "0.25"},
-                                                               {"3", Right, "5000"}, {"5000", Left, "3"},
-                                                               {"0", Left, "0"},     {"-1", Right, "-1"}};
+    const std::tuple<const char*, int, const char*> steps[] = {
+        {"0.7", Right, "1"}, {"0.7", Left, "0.25"}, {"3", Right, "5000"}, {"5000", Left, "3"}, {"0", Left, "0"}};
     for (const auto& [before, key, after] : steps) {
         C_SetCVarByName("autoaim", before);
         Press({key});

@@ -17,9 +17,11 @@ constexpr int NightmareLine = static_cast<int>(Skill::Nightmare);
 int ChosenEpisode = 1;
 
 void StartGame(int skillLevel) {
+    // Outside the full console the skill is latched for the new game. Inside, it would travel as a net command and
+    // arrive a tic too late.
+    M_LeaveFullConsole();
     skill.SetInt(skillLevel);
     G_RequestNewGame(G_MapNameFromNumbers(ChosenEpisode, 1));
-    M_LeaveFullConsole();
     M_Close();
 }
 
