@@ -3,6 +3,7 @@
 #include "content/art/palette.h"
 #include "content/art/sprites/sprites.h"
 #include "content/art/surfaces/surfaces.h"
+#include "content/audio/audio.h"
 #include "content/interface/interface.h"
 #include "content/maps/maps.h"
 
@@ -30,6 +31,8 @@ WadFile CommonGameData() {
     wad.Add("COLORMAP", SamplePalette().Colormap());
     AddSurfaces(wad);
     AddSprites(wad);
+    AddSoundEffects(wad);
+    AddMusic(wad);
     AddInterface(wad);
     return wad;
 }

@@ -5,6 +5,7 @@
 
 #include "content/art/palette.h"
 #include "content/art/surfaces/surfaces.h"
+#include "content/audio/audio.h"
 #include "content/interface/interface.h"
 #include "content/kit/picture.h"
 
@@ -52,6 +53,7 @@ WadFile EngineData() {
     AddMissingFlat(wad);
     AddSurfaceAnimations(wad);
     AddSoundCurve(wad);
+    AddSoundDefinitions(wad);
     return wad;
 }
 
