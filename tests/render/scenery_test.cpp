@@ -1,0 +1,190 @@
+// Light, skies, liquids and deep water, as they show in a frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "core/console/command.h"
+#include "play/specials/flat_alignment.h"
+#include "render/palette/palette.h"
+#include "render/palette/tinted_colormaps.h"
+#include "render/textures/colormaps.h"
+#include "render/textures/flats.h"
+#include "render/textures/textures.h"
+#include "render/view/sky.h"
+#include "support/view_stage.h"
+#include "world/geometry.h"
+#include "world/level_state.h"
+#include "world/player.h"
+
+namespace {
+
+using content::Box;
+
+// The player looks east at a wall 256 units away. Sector 1 lies apart, to be a control sector.
+content::MapBuilder Hall(content::RoomStyle style = {}) {
+    content::MapBuilder map;
+    map.Room(Box(-64, -512, 256, 512), style);
+    map.Room(Box(1024, 0, 1088, 64), {.floor = 20, .ceiling = 100, .floorFlat = "POND", .ceilingFlat = "FLOOR2"});
+    map.PlayerStart(1, {0, 0});
+    return map;
+}
+
+int RampAt(const Snapshot& screen, int x, int y) { return screen.At(x, y) / 16; }
+int RampOf(const char* name) { return StagePicture(name).At(16, 0) / 16; }
+
+TEST(Light, FallsWithDistanceAndFollowsThePlayersPowers) {
+    ViewStage stage(Hall({.light = 128}), StageLight::Numbered);
+    // The wall: level 8, +1 along the y axis, gives map 24, less half of its scale step 9.
+    EXPECT_EQ(stage.Draw().At(160, 100), 20);
+    // The floor in the last row is 66 units away: map 28, less 160 / (4 + 1) / 2.
+    EXPECT_EQ(stage.Draw().At(160, 199), 12);
+    Level.flags.Set(LevelFlag::EvenLighting);
+    EXPECT_EQ(stage.Draw().At(160, 100), 24);
+    LocalPlayer().extraLight = 2;
+    EXPECT_EQ(stage.Draw().At(160, 100), 16);
+    LocalPlayer().fixedColormap = FC_LightVisor;
+    EXPECT_EQ(stage.Draw().Count(1), 320 * 200);
+}
+
+TEST(Light, InvulnerabilityShowsTheInverseMap) {
+    ViewStage stage(Hall({.ceilingFlat = "F_SKY1"}));
+    Snapshot expected = stage.Draw();
+    for (std::uint8_t& pixel : expected.pixels) pixel = GamePalette.Colormaps[InverseColormap * 256 + pixel];
+    LocalPlayer().fixedColormap = FC_Invulnerable;
+    EXPECT_EQ(stage.Draw().DifferencesFrom(expected), 0);
+}
+
+TEST(Light, TheLevelsFogOutlastsTheFirstFrameAndTakesNoExtraLight) {
+    ViewStage stage(Hall({.light = 0}), StageLight::Fading);
+    LevelFadeColor = RgbWhite;
+    V_RebuildAllColormaps();
+    const Snapshot foggy = stage.Draw();
+    EXPECT_GT(GreenOf(GamePalette.Base[foggy.At(160, 100)]), 200);
+    LocalPlayer().extraLight = 8;
+    EXPECT_EQ(stage.Draw().DifferencesFrom(foggy), 0);
+}
+
+TEST(Light, ColouredSectorsTintWallsPlanesAndSprites) {
+    ViewStage stage(Hall(), StageLight::Fading);
+    stage.Put({100, 0});
+    Sectors[0].floorColormaps = Sectors[0].ceilingColormaps = &V_GetTintedColormaps(0xFF0000, RgbBlack);
+    const Snapshot screen = stage.Draw();
+    for (const int index : std::set<int>(screen.pixels.begin(), screen.pixels.end())) {
+        EXPECT_LE(GreenOf(GamePalette.Base[index]), 16) << index;
+    }
+}
+
+TEST(Sky, ShowsAboveAndBelowAtOnce) {
+    ViewStage stage(Hall({.floorFlat = "F_SKY1", .ceilingFlat = "F_SKY1"}));
+    EXPECT_EQ(stage.Draw().Count(MarkerColor), 0);
+}
+
+TEST(Sky, TheSecondLayerShowsThroughIndexZero) {
+    ViewStage stage(Hall({.ceilingFlat = "F_SKY1"}));
+    SecondarySkyPosition = Units(5);
+    Snapshot expected = stage.Draw();
+    ASSERT_GT(expected.Count(0), 1000);
+    Sectors[0].sky = OwnSkyBit;
+    const Snapshot second = stage.Draw();
+    EXPECT_EQ(RampAt(second, 160, 10), RampOf("SKY2"));
+    for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
+        if (expected.pixels[i] == 0) expected.pixels[i] = second.pixels[i];
+    }
+    Sectors[0].sky = 0;
+    Level.flags.Set(LevelFlag::DoubleSky);
+    EXPECT_EQ(stage.Draw().DifferencesFrom(expected), 0);
+}
+
+TEST(Sky, TakenFromALineIsMirroredUnlessTheLineSaysOtherwise) {
+    ViewStage stage(Hall({.ceilingFlat = "F_SKY1"}));
+    Line& line = Lines[2];
+    line.SideOn(FrontSide)->upperTexture = static_cast<std::int16_t>(R_TextureIndexForName("DOOR"));
+    Sectors[0].sky = OwnSkyBit | 3;
+    const Snapshot mirrored = stage.Draw();
+    line.args[2] = 1;
+    const Snapshot plain = stage.Draw();
+    EXPECT_EQ(RampAt(plain, 160, 10), RampOf("DOOR"));
+    EXPECT_NE(plain.At(170, 10), plain.At(150, 10));
+    EXPECT_EQ(mirrored.At(170, 10), plain.At(150, 10));
+}
+
+TEST(Sky, OfUnequalLayersUsesTheFirstForBoth) {
+    ViewStage stage(Hall());
+    SecondarySkyTexture = R_TextureIndexForName("STEP");
+    R_SetupSky();
+    EXPECT_EQ(SecondarySkyTexture, PrimarySkyTexture);
+}
+
+TEST(Flats, WarpedOnesRippleWithTheLevelsTime) {
+    ViewStage stage(Hall());
+    const int flat = R_FlatNumForName("POND");
+    const auto texelsAt = [&](int time) {
+        const std::uint8_t* texels = R_AnimatedFlatPixels(flat, time);
+        return ByteVector(texels, texels + FlatBytes);
+    };
+    const ByteVector still = texelsAt(0);
+    FlatWarpFlags[flat] = 1;
+    // At time 0, row 0 stays where it is and column 0 moves up by 7.
+    EXPECT_EQ(texelsAt(0)[0], still[7 * FlatSide]);
+    EXPECT_NE(texelsAt(0), texelsAt(1));
+    EXPECT_EQ(std::ranges::count(texelsAt(9), still[0]), std::ranges::count(still, still[0]));
+}
+
+TEST(Flats, AlignedToALineRunAlongIt) {
+    content::MapBuilder map;
+    map.Room({{10, 20}, {310, 420}, {400, 20}});
+    map.PlayerStart(1, {300, 100});
+    ViewStage stage(map);
+    const auto slanted = std::ranges::find_if(Lines, [](const Line& line) { return Abs(line.dx) == Units(300); });
+    EXPECT_FALSE(R_AlignFlatToLine(IndexOf(*slanted), BackSide, false));
+    ASSERT_TRUE(R_AlignFlatToLine(IndexOf(*slanted), FrontSide, false));
+    const FlatPlacement& place = Sectors[0].floorPlacement;
+    const double turn = place.baseAngle / 4294967296.0 * 2 * std::numbers::pi;
+    for (const Vertex* end : {slanted->v1, slanted->v2}) {
+        const double row = (place.baseYOffset - end->x * std::sin(turn) - end->y * std::cos(turn)) / FixedOne;
+        EXPECT_NEAR(std::remainder(row, FlatSide), 0, 0.5);
+    }
+}
+
+TEST(DeepWater, ShowsItsSurfaceFromAboveAndItsBedFromBelow) {
+    ViewStage stage(Hall());
+    Sector& control = Sectors[1];
+    control.lowerColormap = R_ColormapIndexForName("WATERMAP");
+    Sectors[0].heightSource = &control;
+    stage.Put({120, 0});
+    const auto showsFigure = [](const Snapshot& screen, int y) { return screen.At(152, y) / 16 == 7; };
+
+    // The surface is 21 units below the eye: row 113 at the wall, row 128 at the figure.
+    const Snapshot above = stage.Draw();
+    EXPECT_EQ(RampAt(above, 60, 111), RampOf("WALL"));
+    EXPECT_EQ(RampAt(above, 60, 116), RampOf("FLOOR"));
+    EXPECT_TRUE(showsFigure(above, 125));
+    EXPECT_FALSE(showsFigure(above, 131));
+    EXPECT_EQ(SceneTint.alpha, 0);
+
+    LocalPlayer().viewZ = Units(10);
+    const Snapshot below = stage.Draw();
+    EXPECT_EQ(RampAt(below, 60, 190), RampOf("POND"));
+    EXPECT_EQ(RampAt(below, 60, 10), RampOf("FLOOR2"));
+    EXPECT_TRUE(showsFigure(below, 100));
+    EXPECT_FALSE(showsFigure(below, 80));
+    EXPECT_EQ(SceneTint.color, 0x004FA5u);
+    EXPECT_NEAR(SceneTint.alpha, 0.5, 0.01);
+
+    LocalPlayer().viewZ = Units(110);
+    const Snapshot overhead = stage.Draw();
+    EXPECT_EQ(RampAt(overhead, 60, 190), RampOf("POND"));
+    EXPECT_EQ(above.Count(MarkerColor) + below.Count(MarkerColor) + overhead.Count(MarkerColor), 0);
+}
+
+TEST(DrawFlat, PaintsWallsAndPlanesInOneColourEach) {
+    ViewStage stage(Hall());
+    C_ExecuteText("r_drawflat 1");
+    const Snapshot screen = stage.Draw();
+    EXPECT_EQ(std::set<int>(screen.pixels.begin(), screen.pixels.end()).size(), 3u);
+}
+
+}  // namespace
