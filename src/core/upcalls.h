@@ -13,9 +13,6 @@ class FConsoleVariable;
 // game/ui: takes a printed text into the console and the notify lines.
 void C_OutputText(PrintLevel level, std::string_view text, bool highlighted);
 
-// game/ui: the statistics line has come or gone.
-void ST_RequestRedraw();
-
 // game/flow: whether changes to CVF_NEXTGAME cvars must wait, and whether those to CVF_SHAREDINFO ones must be sent.
 bool G_IsLatchingCVars();
 bool G_IsSharingCVars();

@@ -72,7 +72,11 @@ void C_ExecuteCommand(std::string_view text);
 // Runs each line of a file, as the command "exec" does.
 void C_ExecuteFile(const std::string& path);
 
-enum class CommandLinePass { SetGroups, OtherGroups };
+enum class CommandLinePass {
+    SetGroups,         // "+set"
+    OtherGroups,       // all but those
+    SharedCVarGroups,  // of the others, those that begin with the name of a shared cvar
+};
 
 // Runs "+" groups of the command line.
 void C_RunCommandLine(CommandLinePass pass);

@@ -43,6 +43,11 @@ const DConsoleCommand* AsCVarCommand(CommandArgs& args) {
     return C_FindCommand(args[0]);
 }
 
+bool BelongsToPass(std::string_view firstWord, CommandLinePass pass) {
+    if (pass == CommandLinePass::SharedCVarGroups) return C_LookupSharedCVar(firstWord) != nullptr;
+    return EqualsNoCase(firstWord, "set") == (pass == CommandLinePass::SetGroups);
+}
+
 const ConsoleCommand execCommand("exec", [](const CommandArgs& args) {
     if (args.Count() > 1) C_ExecuteFile(args[1]);
 });
@@ -87,7 +92,7 @@ void C_ExecuteFile(const std::string& path) {
 void C_RunCommandLine(CommandLinePass pass) {
     for (int i = 1; i < CommandLine.Count(); ++i) {
         const std::string& first = CommandLine.ArgAt(i);
-        if (!first.starts_with('+') || EqualsNoCase(first, "+set") != (pass == CommandLinePass::SetGroups)) continue;
+        if (!first.starts_with('+') || !BelongsToPass(first.substr(1), pass)) continue;
         std::vector<std::string> words{first.substr(1)};
         for (const std::string& word : CommandLine.PlainArgsFrom(i + 1)) words.push_back(word);
         C_ExecuteCommand(C_JoinArguments(words));

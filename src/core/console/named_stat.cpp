@@ -5,7 +5,6 @@
 #include "core/console/command.h"
 #include "core/console/print.h"
 #include "core/text/strings.h"
-#include "core/upcalls.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ void ToggleStat(const std::string& name) {
     for (const FNamedStat* stat : AllStats()) {
         if (!EqualsNoCase(stat->Name(), name)) continue;
         currentStat = currentStat == stat ? nullptr : stat;
-        ST_RequestRedraw();
         return;
     }
     C_Print("Unknown stat: %s\n", name.c_str());

@@ -1,0 +1,78 @@
+#include "app/first_game.h"
+
+#include "core/config/command_line.h"
+#include "core/console/command.h"
+#include "core/console/cvar.h"
+#include "core/console/print.h"
+#include "core/exit_functions.h"
+#include "core/files/paths.h"
+#include "core/wad/wad.h"
+#include "game/demos/playback.h"
+#include "game/demos/recorder.h"
+#include "game/flow/level_entry.h"
+#include "game/net/command_queue.h"
+#include "game/net/net_game.h"
+#include "game/saves/savegame.h"
+#include "world/front_end.h"
+#include "world/game_state.h"
+
+namespace {
+
+bool RequestDemo() {
+    const std::vector<std::string> demos = CommandLine.CollectFiles("-playdemo", ".lmp", false);
+    if (!demos.empty()) {
+        const std::string path = NormalizeSlashes(demos.front());
+        const std::string lumpName = BaseNamePart(path);
+        SingleDemo = true;
+        G_RequestDemoPlayback(W_TryNumForName(lumpName) != NoLump ? lumpName : path);
+        return true;
+    }
+    const auto timed = CommandLine.SwitchValue("-timedemo");
+    if (timed) G_RequestTimedDemo(*timed);
+    return timed.has_value();
+}
+
+// During start-up a cvar changes on this node alone, so in a network game the agreed rules are put back afterwards.
+void RunRemainingGroups() {
+    std::vector<std::pair<FConsoleVariable*, std::string>> agreed;
+    for (FConsoleVariable* cvar : C_AllCVars()) {
+        if (NetGame && cvar->Has(CVF_SHAREDINFO)) agreed.emplace_back(cvar, cvar->Text());
+    }
+    C_RunCommandLine(CommandLinePass::OtherGroups);
+    for (const auto& [cvar, text] : agreed) {
+        if (cvar->Text() == text) continue;
+        cvar->SetAtOnce(text);
+        if (ConsolePlayer == Arbitrator) {
+            C_Print("Use +%s to set it for a network game\n", cvar->Name().c_str());
+        } else {
+            C_Print("Only player %d can change %s\n", Arbitrator + 1, cvar->Name().c_str());
+        }
+    }
+}
+
+void BeginPlay() {
+    if (const auto slot = CommandLine.SwitchValue("-loadgame")) G_RequestLoadGame(G_SavegamePath((*slot)[0] - '0'));
+    C_LockWriteProtected();
+    Net_AdvanceQueueTic();
+    RunRemainingGroups();
+    if (PendingAction != PA_LoadGame) {
+        FullBorderDirty = true;
+        G_StartGameOnMap(StartMap);
+    }
+    if (DemoRecording) G_WriteDemoHeader();
+    if (CommandLine.HasSwitch("-debugfile")) Net_OpenDebugFile();
+    I_AddExitFunction(Net_LeaveGame);
+}
+
+}  // namespace
+
+void D_JoinGame() {
+    // Early, so that the arbitrator's values reach the other nodes.
+    if (CommandLine.HasSwitch("-net")) C_RunCommandLine(CommandLinePass::SharedCVarGroups);
+    D_CheckNetGame();
+}
+
+void D_BeginFirstGame() {
+    if (const auto name = CommandLine.SwitchValue("-record")) G_OpenDemoRecording(*name);
+    if (!RequestDemo()) BeginPlay();
+}
