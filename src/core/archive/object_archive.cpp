@@ -53,7 +53,7 @@ unsigned EnrolledClassCount() { return static_cast<unsigned>(ClassRegistry().siz
 struct FObjectArchive::Tables {
     // While storing. The second is by registry index.
     std::unordered_map<const DObject*, std::uint32_t> objectIndexes;
-    std::vector<std::optional<std::uint32_t>> classIndexes{EnrolledClassCount()};
+    std::vector<std::optional<std::uint32_t>> classIndexes = decltype(classIndexes)(EnrolledClassCount());
 
     // While loading.
     std::vector<DObject*> objects;
@@ -168,7 +168,8 @@ void FObjectArchive::PutObject(DObject* object) {
 
 DObject* FObjectArchive::GetObject(const FClassRecord& expected) {
     const std::uint8_t code = GetU8();
-    if (code < AR_KnownClass || code > AR_PlayerNewClass) I_ThrowRecoverable("Unknown object code (%d) in archive\n", code);
+    if (code < AR_KnownClass || code > AR_PlayerNewClass)
+        I_ThrowRecoverable("Unknown object code (%d) in archive\n", code);
     if (code == AR_Null) return nullptr;
     if (code == AR_BackRef) return GetBackRef(expected);
 

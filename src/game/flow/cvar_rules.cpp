@@ -11,8 +11,7 @@
 
 bool G_IsLatchingCVars() { return GamePhase != GP_FullConsole && GamePhase != GP_StartUp; }
 
-// Nodes that have met must agree from then on, even while they are still starting up.
-bool G_IsSharingCVars() { return !DemoPlayback && (GamePhase != GP_StartUp || NetGame); }
+bool G_IsSharingCVars() { return GamePhase != GP_StartUp && !DemoPlayback; }
 
 std::optional<int> G_RemoteSettingsController() {
     if (!NetGame || ConsolePlayer == Arbitrator) return std::nullopt;

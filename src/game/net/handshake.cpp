@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/config/command_line.h"
 #include "core/console/print.h"
 #include "core/errors.h"
 #include "core/input_event.h"
@@ -34,18 +33,7 @@ struct {
     ByteWriter setup;  // empty on all nodes but the arbitrator's
 } Meeting;
 
-// The rest of the "+" groups run after the handshake, which is too late for the settings that a game starts with.
-void RunSharedCommandLineSettings() {
-    for (int i = 1; i + 1 < CommandLine.Count(); ++i) {
-        const std::string argument = CommandLine.ArgAt(i);
-        if (!argument.starts_with('+') || CommandLine.PlainArgsFrom(i + 1).empty()) continue;
-        const std::string name = argument.substr(1);
-        if (ServerInfo_SetCvar(name, CommandLine.ArgAt(i + 1))) CommandLine.SetArg(i, '-' + name);
-    }
-}
-
 void WriteSetup() {
-    RunSharedCommandLineSettings();
     Meeting.setup.TerminatedText(StartMap);
     Meeting.setup.BE32(GameSeed);
     C_PackCVarInfo(Meeting.setup, CVF_SHAREDINFO);

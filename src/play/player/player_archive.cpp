@@ -13,7 +13,8 @@ void TransferUserInfo(FObjectArchive& archive, PlayerRecord& player) {
 
     UserInfo stored;
     Archive_LoadUserInfo(archive, stored);
-    archive.Check(stored.skin == 0 || (stored.skin > 0 && stored.skin < SkinCount()), "skin");
+    archive.Check(stored.skin >= 0, "skin");
+    if (stored.skin >= SkinCount()) stored.skin = 0;  // its file has been taken away since
     if (!NetGame && IndexOf(player) != ConsolePlayer) player.userInfo = stored;
 }
 

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "game/flow/level_entry.h"
+#include "game/flow/level_exit.h"
+#include "game/flow/ticker.h"
+#include "support/errors.h"
+#include "support/test_game.h"
+#include "world/actor.h"
+#include "world/net_commands.h"
+
+namespace {
+
+constexpr std::string_view Hub = R"(
+    defaultmap sky1 SKY1 0 cluster 30
+    map MAP01 "One" next MAP02
+    map MAP02 "Two" next MAP01 secretnext MAP03
+    map MAP03 "Out" cluster 31
+    clusterdef 30 hub)";
+
+void SkipIntermission() {
+    ASSERT_EQ(GamePhase, GP_Intermission);
+    G_AfterIntermission();
+    TestGame::Run();
+}
+
+void Leave(int position = 0) {
+    G_LeaveToNextMap(position);
+    TestGame::Run();
+}
+
+}  // namespace
+
+TEST(LevelFlow, KeysMoveThePlayerUntilTheGameIsPaused) {
+    TestGame game(PlainMaps({"MAP01"}));
+    game.Type("+forward");
+    game.Run(10);
+    EXPECT_GT(Players[0].body->x, Units(80));
+
+    game.Type("pause");
+    const int time = LevelTime;
+    game.Run(5);
+    EXPECT_EQ(LevelTime, time);
+    game.Type("pause");
+    EXPECT_EQ(LevelTime, time + 1);
+}
+
+TEST(LevelFlow, AnExitLeadsThroughTheIntermissionToTheNextMap) {
+    TestGame game(PlainMaps({"MAP01", "MAP02"}));
+    game.Run(7);
+    Players[0].keys.fill(true);
+    Players[0].health = 42;
+    Players[0].secretCount = 3;
+    G_RequestScreenshot("shot");  // must not displace the exit
+    Leave(1);
+    EXPECT_EQ(std::tie(LevelEnd.finishedMap, LevelEnd.nextMap, LevelEnd.nextPicture),
+              std::tuple("MAP01", "MAP02", "CWILV01"));
+    EXPECT_EQ(std::tie(LevelEnd.parTime, LevelEnd.players[0].time, LevelEnd.players[0].secrets),
+              std::tuple(1050, 7, 3));
+    EXPECT_TRUE(G_MapRecordByName("MAP01")->flags.Has(LevelFlag::Visited));
+
+    SkipIntermission();
+    EXPECT_EQ(Level.mapName, "MAP02");
+    EXPECT_EQ(LevelTime, 1);
+    EXPECT_EQ(Players[0].body->x, Units(448));
+    EXPECT_EQ(Players[0].body->health, 42);
+    EXPECT_FALSE(Players[0].keys[0]);
+}
+
+TEST(LevelFlow, ChoosesTheNextMap) {
+    TestGame game(PlainMaps({"MAP01", "MAP02", "MAP03", "ODD"}, R"(
+        defaultmap sky1 SKY1 0
+        map MAP01 "One" next MAP02 secretnext MAP03
+        map MAP02 "Two" next MAP01 secretnext ABSENT)"));
+    const auto secretExitFrom = [&](const char* map) {
+        game.Type(std::string("map ") + map);
+        G_LeaveToSecretMap(0);
+        game.Run();
+        SkipIntermission();
+        return Level.mapName;
+    };
+    EXPECT_EQ(secretExitFrom("MAP01"), "MAP03");
+    EXPECT_EQ(secretExitFrom("MAP02"), "MAP01");
+    EXPECT_EQ(secretExitFrom("odd"), "ODD");
+    EXPECT_EQ(Level.title, "Unnamed");
+    EXPECT_TRUE(game.printed.Contains("No next map specified.\n"));
+
+    game.Type("deathmatch 1; dmflags 64");
+    EXPECT_EQ(secretExitFrom("MAP02"), "MAP02");
+
+    Net_QueueByte(NetCommandCode::ChangeMap);
+    Net_QueueString("MAP03");
+    game.Run(2);
+    SkipIntermission();
+    EXPECT_EQ(Level.mapName, "MAP03");
+}
+
+TEST(LevelFlow, HubLevelsAreFoundAsTheyWereLeft) {
+    TestGame game(PlainMaps({"MAP01", "MAP02", "MAP03"}, Hub));
+    Sectors[0].lightLevel = 77;
+    MapVariables[3] = 5;
+    Players[0].keys.fill(true);
+    new AActor(Units(200), Units(100), SPAWNZ_FLOOR, ActorType::Barrel);
+    game.Run(10);
+
+    Leave();
+    EXPECT_EQ(Level.mapName, "MAP02");
+    EXPECT_EQ(std::tie(Sectors[0].lightLevel, MapVariables[3]), std::tuple(192, 0));
+
+    game.Load(game.Save());
+    game.Load(game.Save());
+    Leave(1);
+    EXPECT_EQ(std::tie(Sectors[0].lightLevel, MapVariables[3]), std::tuple(77, 5));
+    EXPECT_EQ(Players[0].body->x, Units(448));
+    EXPECT_TRUE(Players[0].keys[0]);
+    EXPECT_EQ(LevelTime, 16);
+    std::vector<ActorType> actors;
+    for (const AActor& actor : FActorScan()) actors.push_back(actor.type);
+    EXPECT_EQ(actors, (std::vector{ActorType::Player, ActorType::Barrel}));
+
+    Leave();
+    G_LeaveToSecretMap(0);
+    game.Run();
+    SkipIntermission();
+    EXPECT_FALSE(Players[0].keys[0]);
+    EXPECT_EQ(LevelTime, 1);
+}
+
+TEST(LevelFlow, ANewGameForgetsTheLastOneAndTakesUpLatchedSettings) {
+    TestGame game(PlainMaps({"MAP01", "MAP02"}, Hub));
+    std::int32_t& tics = ActorStateTable[StateId::FirstFast].tics;
+    FixedPoint& speed = ActorTypeInfoTable[ActorType::BrinekinBall].speed;
+    tics = 5;  // as a patch might
+    speed = Units(7);
+    Sectors[0].lightLevel = 77;
+    WorldVariables[0] = 1;
+    Leave();
+    G_MapRecordByName("MAP03")->deferredScripts.push_back({});
+
+    game.Type("skill 9");
+    EXPECT_EQ(CurrentSkill(), Skill::Normal);
+    game.Type("map MAP01");
+    EXPECT_EQ(std::tuple(skill.Int(), tics, speed, RespawnMonsters), std::tuple(4, 2, Units(20), true));
+    EXPECT_EQ(std::tie(Sectors[0].lightLevel, WorldVariables[0]), std::tuple(192, 0));
+    EXPECT_TRUE(G_MapRecordByName("MAP03")->deferredScripts.empty());
+    EXPECT_FALSE(Level.flags.Has(LevelFlag::Visited));
+
+    game.Type("skill 1; map MAP01");
+    EXPECT_EQ(std::tuple(tics, speed, RespawnMonsters), std::tuple(5, Units(7), false));
+}
+
+TEST(LevelFlow, ALevelsRulesOverrideTheDmflagsAtOnce) {
+    TestGame game(PlainMaps({"MAP01"}, R"(map MAP01 "One" sky1 SKY1 0 allowjump nofreelook)"),
+                  {.dmflags = DmFlag::NoJump | DmFlag::NoArmor});
+    EXPECT_EQ(DmFlags, DmFlag::NoFreeLook | DmFlag::NoArmor);
+    EXPECT_EQ(dmflags.Int(), 0x20200);
+}
+
+TEST(LevelFlow, AnErrorLeavesAWorkingConsole) {
+    TestGame game;
+    game.Type("map NOWHERE");
+    EXPECT_EQ(game.printed.Take(), "No map NOWHERE\n");
+
+    G_RequestNewGame("NOWHERE");
+    EXPECT_EQ(RecoverableErrorOf([&] { game.Run(); }), "Could not find map NOWHERE\n");
+    G_AbandonGame();
+    game.Run();
+    EXPECT_EQ(GamePhase, GP_FullConsole);
+    game.Type("map MAP01");
+    EXPECT_EQ(GamePhase, GP_Level);
+}
