@@ -3,7 +3,9 @@
 
 #include "core/wad/wad.h"
 #include "render/canvas/picture.h"
+#include "render/textures/sprites.h"
 #include "support/paths.h"
+#include "world/actor_state.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ void ExpectAllFit(std::initializer_list<Place> places) {
 
 void Mount(const std::string& mainFile) { W_InitMultipleFiles({EngineDataPath(), SampleFolder() + "/" + mainFile}); }
 
-TEST(FrontEndData, SampleGamePicturesFitTheirPlaces) {
+TEST(GameData, SampleGamePicturesFitTheirPlaces) {
     Mount("varn2.wad");
     ExpectAllFit({
         {"TITLEPIC CREDIT HELP CONBACK INTERPIC BOSSBACK M_PAUSE TELEICON M_PBOX XHAIR[1-8]", 320, 200},
@@ -71,8 +73,19 @@ TEST(FrontEndData, SampleGamePicturesFitTheirPlaces) {
     });
 }
 
+TEST(GameData, EveryStateHasItsSpriteFrame) {
+    Mount("varn2.wad");
+    R_FindSpriteLumps();
+    R_LoadSpritesAndSkins(SpriteNames);
+    for (const ActorState& state : ActorStateTable) {
+        const int frame = state.frame & FrameNumberMask;
+        EXPECT_NE(R_SpriteFrame(static_cast<int>(state.sprite), frame), nullptr)
+            << SpriteNames[state.sprite] << static_cast<char>('A' + frame);
+    }
+}
+
 // Numbers are erased by the size of their digit 0.
-TEST(FrontEndData, DigitsOfASetShareOneSize) {
+TEST(GameData, DigitsOfASetShareOneSize) {
     Mount("varn2.wad");
     for (const char* set : {"STTNUM[0-9]", "STYSNUM[0-9]", "WINUM[0-9]"}) {
         const Names digits = Expanded(set);
@@ -83,7 +96,7 @@ TEST(FrontEndData, DigitsOfASetShareOneSize) {
     }
 }
 
-TEST(FrontEndData, EpisodeEditionHasItsChartsAndEndings) {
+TEST(GameData, EpisodeEditionHasItsChartsAndEndings) {
     Mount("editions/episodes.wad");
     ExpectAllFit({
         {"HELP[1-2] VICTORY2 ENDPIC PFUB[1-2] WIMAP[0-2]", 320, 200},
@@ -92,7 +105,7 @@ TEST(FrontEndData, EpisodeEditionHasItsChartsAndEndings) {
     });
 }
 
-TEST(FrontEndData, RawPageEditionHasBarePages) {
+TEST(GameData, RawPageEditionHasBarePages) {
     Mount("editions/raw_pages.wad");
     for (const char* page : {"TITLE", "CREDIT", "ORDER"}) EXPECT_EQ(W_LumpLength(W_GetNumForName(page)), 64000) << page;
     ExpectAllFit({{"ADVISOR", 316, 40}, {"BORDT BORDB", 16, 4}, {"BORDL BORDR", 4, 16}, {"BORDTL BORDBR", 4, 4}});
