@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "support/program.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+TEST(Program, ReadsItsSettingsInOrderAndWritesThemAtExit) {
+    Program program;
+    program.Folder().Write("ulmaris.cfg", "set a config; set b config; set c config; bind x +jump");
+    program.SetAutoexec("b autoexec; c autoexec");
+    program.Folder().Write("args", "+set c response");
+    const ProgramResult first = program.Run({"@args", "+quit"});
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+
+    program.SetAutoexec("");
+    const ProgramResult second = program.Run({"+echo", "$a", "$b", "$c", "+bind", "x", "+quit"});
+    EXPECT_THAT(second.log, HasSubstr("config autoexec response\n\"x\" = \"+jump\"\n"));
+}
+
+TEST(Program, NamesWhatItTriedWhenThereIsNoGame) {
+    Program program(false);
+    program.SetEnvironment("VARNWADDIR", "/nowhere");
+    const ProgramResult result = program.Run({"-iwad", "mine"});
+    EXPECT_EQ(result.exitCode, 255);
+    EXPECT_THAT(result.log, HasSubstr("Game mode indeterminate.\n"));
+    EXPECT_THAT(result.errors,
+                AllOf(HasSubstr("mine.wad varn2f.wad"), HasSubstr("/nowhere/"), HasSubstr(program.Folder().Path())));
+    EXPECT_TRUE(program.Folder().Has("ulmaris.cfg"));
+}
+
+TEST(Program, EndsWithAMessageWhenStartUpFails) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"@absent"}, "No such response file!\nGetLastError = 2"},
+        {{"-heapsize", "0"}, "-heapsize"},
+        {{"+map", "NOWHERE"}, "NOWHERE"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ProgramResult result = Program().Run(arguments);
+        EXPECT_EQ(result.exitCode, 255);
+        EXPECT_THAT(result.errors, HasSubstr(message));
+    }
+}
+
+TEST(Program, KeepsItsFilesAtHomeWhenRunFromACdRom) {
+    Program program;
+    EXPECT_EQ(program.Run({"-cdrom", "+quit"}).exitCode, 0);
+    EXPECT_TRUE(program.Folder().Has("braskdat/ulmaris.cfg"));
+    EXPECT_FALSE(program.Folder().Has("ulmaris.cfg"));
+}
+
+}  // namespace
