@@ -12,3 +12,6 @@ void C_CenterMessage(std::string_view text);
 
 // game/ui: the console player's view has a new body.
 void ST_AttachPlayer();
+
+// game/ui: closes the automap.
+void AM_Close();

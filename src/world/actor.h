@@ -22,7 +22,7 @@ constexpr FixedPoint SPAWNZ_CEILING = FixedMax;
 constexpr FixedPoint SPAWNZ_RANDOM = SPAWNZ_CEILING - 1;
 
 // The bits of AActor::effects. Those from FountainColorShift up hold a particle fountain's colour number.
-enum ActorEffect : std::uint32_t { FX_RocketTrail = 0x1, FX_Pulse = 0x40 };
+enum ActorEffect : std::uint32_t { FX_RocketTrail = 0x1, FX_GrenadeTrail = 0x2, FX_Pulse = 0x40 };
 constexpr int FountainColorShift = 16;
 
 enum class WaterLevel : std::uint8_t { Dry, Feet, Waist, Head };

@@ -2,6 +2,8 @@
 
 #include "core/console/command.h"
 #include "core/console/print.h"
+#include "core/text/strings.h"
+#include "game/ui/console.h"
 #include "world/net_commands.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -32,6 +34,15 @@ const ConsoleCommand giveCommand("give", [](const CommandArgs& args) {
     if (C_CheatsRefused() || args.Count() < 2) return;
     Net_QueueByte(NetCommandCode::Give);
     Net_QueueString(args.JoinFrom(1));
+});
+
+const ConsoleCommand killCommand("kill", [](const CommandArgs& args) {
+    if (EqualsNoCase(args[1], "monsters")) {
+        QueueIfAllowed<CheatCode::Massacre>();
+    } else {
+        Net_QueueByte(NetCommandCode::Suicide);
+    }
+    C_DismissConsole();
 });
 
 }  // namespace

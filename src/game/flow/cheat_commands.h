@@ -8,6 +8,7 @@ enum class CheatCode : std::uint8_t {
     NoClip = 1,
     NoTarget = 2,
     HealthAndGod = 12,
+    Massacre = 13,
     ChaseCamera = 14,
     LowGravity = 15,
 };

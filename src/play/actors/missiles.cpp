@@ -74,10 +74,15 @@ bool P_CheckMissileStart(AActor& missile) {
 }
 
 AActor& P_LaunchMissile(AActor& source, const AActor& destination, ActorType type) {
+    const MissileAim aim{destination.x, destination.y, destination.z, destination.Has(ActorFlag::SHADOW)};
+    return P_LaunchMissile(source, aim, type);
+}
+
+AActor& P_LaunchMissile(AActor& source, const MissileAim& destination, ActorType type) {
     constexpr int ShadowErrorShift = 20;
     AActor& missile = P_SpawnMissileFrom(source, type);
     SendAlong(missile, destination.x - source.x, destination.y - source.y, destination.z - source.z);
-    if (destination.Has(ActorFlag::SHADOW)) {
+    if (destination.wavering) {
         TurnVelocity(missile, static_cast<BinaryAngle>(M_RandomSpread(RandomStream::MissileAim)) << ShadowErrorShift);
     }
     missile.angle = R_AngleBetweenPoints(0, 0, missile.velX, missile.velY);

@@ -25,9 +25,6 @@ struct Autoaim {
 // Aims straight ahead, then a little to the left, then to the right. With nothing found the angle is the shooter's.
 Autoaim P_Autoaim(AActor& shooter);
 
-// The slope along which the actor looks.
-FixedPoint P_PitchSlope(const AActor& actor);
-
 void P_FireHitscan(AActor& shooter, BinaryAngle angle, FixedPoint range, FixedPoint slope, int damage);
 
 // Hurts every actor on its line. The offset is in whole units to the shooter's right.

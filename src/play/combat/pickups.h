@@ -12,6 +12,10 @@ struct PlayerRecord;
 // Ordinary health stops here; only bonuses and spheres go beyond.
 inline constexpr int FullHealth = 100;
 inline constexpr int ArmorPointsPerClass = 100;
+inline constexpr int PickupFlashTics = 6;
+
+// Of the record and of the body.
+void P_SetPlayerHealth(PlayerRecord& player, int health);
 
 // Each returns whether anything was given. No clips means half a clip.
 bool P_GiveAmmo(PlayerRecord& player, AmmoType type, int clips);

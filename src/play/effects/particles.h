@@ -13,6 +13,7 @@ enum class SplashSpread { Floor, Ceiling, Wall };
 enum class SplashKind { Blood, Puff, Smoke };
 
 inline constexpr int ImpactParticleCount = 32;
+inline constexpr std::uint8_t OpaqueParticle = 255;
 
 void P_InitParticleColors();
 

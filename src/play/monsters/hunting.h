@@ -1,30 +1,13 @@
 // The building blocks of monster behaviour: finding a target, judging an attack and taking a step.
 #pragma once
 
-#include <array>
-
-#include "core/math/fixed.h"
-
-class AActor;
-
-struct StepVector {
-    FixedPoint x, y;
-};
-
-// The unit step for each `movedir`, from east anticlockwise.
-inline constexpr std::array<StepVector, 8> StepVectors = {{
-    {FixedOne, 0},
-    {47000, 47000},
-    {0, FixedOne},
-    {-47000, 47000},
-    {-FixedOne, 0},
-    {-47000, -47000},
-    {0, -FixedOne},
-    {47000, -47000},
-}};
+#include "world/geometry.h"
 
 bool P_TargetInReach(AActor& actor);
 bool P_ShouldFireMissile(AActor& actor);
+
+// Where one step along `movedir`, which must be a direction, would lead.
+Vertex P_StepAhead(const AActor& actor);
 
 // One step along `movedir`; a blocked monster tries the lines in its way.
 bool P_StepMonster(AActor& actor);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/math/angle.h"
+#include "core/math/fixed.h"
 
 class AActor;
 
@@ -12,6 +13,21 @@ void P_SpitSkull(AActor& actor, BinaryAngle angle);
 
 // A fading monster starts to show itself; others are left alone.
 void P_FadeIn(AActor& actor);
+
+// Aim wavers against a partly invisible target, and only against such a one.
+BinaryAngle P_AimError(const AActor& target);
+
+// Turns the monster toward something, as well as it can aim.
+void P_Face(AActor& actor, const AActor& other);
+
+// Turns the monster toward its target and returns it; null when it has none.
+AActor* P_FaceTarget(AActor& actor);
+
+// Sets the missile's angle, and its horizontal velocity to that speed along it.
+void P_SetCourse(AActor& missile, BinaryAngle angle, FixedPoint speed);
+
+// The tics it takes to cover a distance; at least 1, whatever the speed.
+int P_FlightTics(FixedPoint distance, FixedPoint speed);
 
 // Plays an alert or death sound. A name that ends in 1 stands for one of up to three variants.
 void P_PlayVoice(AActor& actor, std::string_view sound);

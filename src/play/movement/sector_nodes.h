@@ -7,7 +7,7 @@ class AActor;
 struct SectorTouchNode;
 
 // Brings the actor's `touchingSectors` up to date for a box at (x, y), keeping the nodes that still hold.
-// The actor's subsector must be set. Leaves ValidCount alone, so it may be called in the middle of a search.
+// The actor's subsector must be set. Starts a search of its own, so it raises ValidCount.
 void P_CreateSecNodeList(AActor& actor, FixedPoint x, FixedPoint y);
 
 // Deletes an actor's whole list; the caller clears its own pointer.

@@ -5,12 +5,6 @@
 
 namespace {
 
-// The bits that a short table lacks reject nothing.
-bool IsRejected(const Sector& from, const Sector& to) {
-    const std::size_t bit = IndexOf(from) * Sectors.size() + IndexOf(to);
-    return bit / 8 < RejectTable.size() && (RejectTable[bit / 8] >> bit % 8 & 1) != 0;
-}
-
 // The false floor and ceiling of a height source hide what is beyond them.
 bool FalsePlaneBetween(const AActor& inside, const AActor& other) {
     const Sector* const planes = inside.CurrentSector().heightSource;
@@ -49,6 +43,12 @@ struct SightWindow {
 };
 
 }  // namespace
+
+// The bits that a short table lacks reject nothing.
+bool IsRejected(const Sector& from, const Sector& to) {
+    const std::size_t bit = IndexOf(from) * Sectors.size() + IndexOf(to);
+    return bit / 8 < RejectTable.size() && (RejectTable[bit / 8] >> bit % 8 & 1) != 0;
+}
 
 bool P_TestLineOfSight(const AActor& looker, const AActor& target) {
     if (IsRejected(looker.CurrentSector(), target.CurrentSector())) return false;

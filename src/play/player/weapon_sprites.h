@@ -12,7 +12,11 @@ void P_SetWeaponSprite(PlayerRecord& player, WeaponLayer layer, StateId state);
 void P_InitWeaponSprites(PlayerRecord& player);
 void P_TickWeaponSprites(PlayerRecord& player);
 void P_RaiseNewWeapon(PlayerRecord& player);
+void P_LowerWeapon(PlayerRecord& player);
 void P_DropWeaponOnDeath(PlayerRecord& player);
+
+// The count of the ready weapon's ammunition; null when it uses none, or a type that does not exist.
+std::int32_t* P_ReadyAmmo(PlayerRecord& player);
 
 // When the ready weapon cannot fire, starts the change to the best one that can and returns false.
 bool P_HasAmmoForWeapon(PlayerRecord& player);
