@@ -16,6 +16,8 @@ void P_ClearTidHash() {
     }
 }
 
+std::span<AActor* const> P_TidChainHeads() { return TidHash; }
+
 void P_AddToTidHash(AActor& actor) {
     TidChain::Erase(actor);
     if (actor.tid != 0 && actor.IsLive()) TidChain::PushFront(ChainOf(actor.tid), actor);

@@ -1,11 +1,16 @@
 // Finds actors by their thing identifier.
 #pragma once
 
+#include <span>
+
 #include "world/actor_type.h"
 
 class AActor;
 
 void P_ClearTidHash();
+
+// The first actor of each hash chain.
+std::span<AActor* const> P_TidChainHeads();
 
 // Set `tid` first; an actor whose identifier is 0 is not entered.
 void P_AddToTidHash(AActor& actor);

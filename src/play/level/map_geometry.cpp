@@ -84,8 +84,8 @@ void P_FinishLine(Line& line) {
     if (!line.SideOn(FrontSide) || !line.SideOn(BackSide)) line.flags.Clear(LineFlag::TwoSided);
 }
 
-void ReadLineLump(const MapSource& map) {
-    const MapRecords records = map.Records(MapLump::Lines, map.IsExtended() ? ExtendedLineSize : ClassicLineSize);
+void ReadLines(const MapSource& map, std::size_t recordSize, void (&readSpecial)(ByteReader&, Line&)) {
+    const MapRecords records = map.Records(MapLump::Lines, recordSize);
     if (records.Count() == 0) map.Fault("it has no lines");
     Lines = Z_NewArray<Line>(records.Count());
     for (std::size_t i = 0; i < Lines.size(); ++i) {
@@ -93,7 +93,7 @@ void ReadLineLump(const MapSource& map) {
         Line& line = Lines[i];
         line.v1 = &map.Resolve(Vertices, record.SignedLE16(), "vertex", "line", i);
         line.v2 = &map.Resolve(Vertices, record.SignedLE16(), "vertex", "line", i);
-        (map.IsExtended() ? ReadExtendedSpecial : ReadClassicSpecial)(record, line);
+        readSpecial(record, line);
         for (std::int16_t& side : line.sides) {
             side = record.SignedLE16();
             if (side != NoIndex) map.Resolve(Sides, side, "side", "line", i);
@@ -101,6 +101,9 @@ void ReadLineLump(const MapSource& map) {
         P_FinishLine(line);
     }
 }
+
+void P_ReadClassicLines(const MapSource& map) { ReadLines(map, ClassicLineSize, ReadClassicSpecial); }
+void P_ReadExtendedLines(const MapSource& map) { ReadLines(map, ExtendedLineSize, ReadExtendedSpecial); }
 
 struct TextureNames {
     std::string_view upper;
@@ -209,7 +212,11 @@ void P_ReadMapGeometry(const MapSource& map) {
     P_ReadSectorLump(map);
     const MapRecords sides = map.Records(MapLump::Sides, SideSize);
     Sides = Z_NewArray<Side>(sides.Count());
-    ReadLineLump(map);
+    if (map.IsExtended()) {
+        P_ReadExtendedLines(map);
+    } else {
+        P_ReadClassicLines(map);
+    }
     P_BuildTagChains();
     P_ReadSideLump(map, sides);
     P_LinkLineSectors();

@@ -1,6 +1,7 @@
 #include "play/level/save_sections.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/archive/object_archive.h"
 #include "core/files/bytes.h"
@@ -61,11 +62,15 @@ void SaveTail::Load(SaveStage stage) {
 
 void TransferActorsByPlace(FObjectArchive& archive, std::span<ActorRef> actors) {
     std::vector<AActor*> places{nullptr};
-    for (AActor& actor : FActorScan()) places.push_back(&actor);
+    std::unordered_map<const AActor*, std::uint32_t> placeOf{{nullptr, 0}};
+    for (AActor& actor : FActorScan()) {
+        placeOf.emplace(&actor, places.size());
+        places.push_back(&actor);
+    }
 
     for (ActorRef& actor : actors) {
         if (archive.IsWriting()) {
-            archive.PutCount(static_cast<std::uint32_t>(std::ranges::find(places, actor.Get()) - places.begin()));
+            archive.PutCount(placeOf.at(actor));
         } else {
             const std::uint32_t place = archive.GetCount();
             archive.Check(place < places.size(), "actor number");

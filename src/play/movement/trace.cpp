@@ -2,22 +2,13 @@
 
 #include <utility>
 
+#include "core/scoped_value.h"
 #include "play/movement/cell_path.h"
 #include "play/movement/cells.h"
 
 Divline TraceLine;
 
 namespace {
-
-// Makes a trace the current one for as long as it lives.
-class CurrentTrace {
-public:
-    explicit CurrentTrace(const Divline& trace) : outer(std::exchange(TraceLine, trace)) {}
-    ~CurrentTrace() { TraceLine = outer; }
-
-private:
-    Divline outer;
-};
 
 // A short trace is too imprecise a divider to test a line's ends against, so its own ends are tested instead.
 bool Crosses(const Divline& trace, const Line& line) {
@@ -88,7 +79,7 @@ bool P_TraceBlockmap(FixedPoint x1, FixedPoint y1, FixedPoint x2, FixedPoint y2,
     if (!Collect(path, flags, *intercepts)) return false;
     SortIntercepts(*intercepts);
 
-    const CurrentTrace current(path.Trace());
+    const ScopedValue current(TraceLine, path.Trace());
     for (const Intercept& intercept : *intercepts) {
         if (intercept.actor && !intercept.actor->IsLive()) continue;
         if (!visit(intercept)) return false;

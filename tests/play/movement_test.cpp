@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "play/actors/missiles.h"
+#include "play/movement/motion.h"
+#include "play/movement/position.h"
+#include "play/movement/sliding.h"
+#include "support/test_level.h"
+#include "world/bot_record.h"
+
+namespace {
+
+using content::Box;
+using content::MapBuilder;
+using content::RoomStyle;
+
+// Two rooms that meet at x = 256, with the player in the western one, facing east.
+MapBuilder Threshold(RoomStyle east = {}, RoomStyle west = {}) {
+    MapBuilder map;
+    map.Room(Box(0, 0, 256, 512), std::move(west));
+    map.Room(Box(256, 0, 1024, 512), std::move(east));
+    map.PlayerStart(1, {64, 256});
+    return map;
+}
+
+AActor& Hurl(ActorType type, content::Point at, int z, int velX, int velZ = 0) {
+    AActor& actor = *new AActor(Units(at.x), Units(at.y), Units(z), type);
+    actor.velX = Units(velX);
+    actor.velZ = Units(velZ);
+    return actor;
+}
+
+double InUnits(FixedPoint value) { return static_cast<double>(value) / FixedOne; }
+
+TEST(Walking, ReachesTheSpeedWhereThrustAndFrictionBalanceThenCoastsToAStop) {
+    TestLevel level(Threshold());
+    level.Run(Seconds(2), {.forward = WalkMove});
+    const double thrust = 25.0 / 32;
+    const double friction = 0.90625;
+    EXPECT_NEAR(InUnits(level.Player().velX), thrust * friction / (1 - friction), 0.02);
+    EXPECT_NE(IdOf(*level.Player().state), StateId::PlayerStand);
+
+    level.RunUntil([&] { return level.Player().velX == 0; });
+    EXPECT_EQ(IdOf(*level.Player().state), StateId::PlayerStand);
+}
+
+TEST(Walking, IsLimitedToThirtyUnitsATic) {
+    TestLevel level(Threshold());
+    level.Player().velX = Units(40);
+    level.Run();
+    EXPECT_EQ(level.Player().x, Units(64 + 30));
+}
+
+TEST(Walking, IsSlipperyOnIce) {
+    MapBuilder map = Threshold({}, {.tag = 1});
+    map.Line({0, 0}, {64, 0}).Special(LineSpecial::Friction, {1, 200});
+    TestLevel level(map);
+    EXPECT_GT(P_FrictionAt(level.Player()), DefaultFriction);
+    level.PlacePlayer({260, 256});
+    EXPECT_GT(P_FrictionAt(level.Player()), DefaultFriction) << "part of the body is still over it";
+    level.PlacePlayer({300, 256});
+    EXPECT_EQ(P_FrictionAt(level.Player()), DefaultFriction);
+}
+
+TEST(Moves, ObeyStepsLedgesHeadroomAndBlockingLines) {
+    using enum ActorType;
+    using namespace content::line_flag;
+    constexpr int BlocksEverything = 0x8000;
+    const struct {
+        ActorType type;
+        int floor;
+        int ceiling;
+        int lineFlags;
+        bool moves;
+        bool floatOk;
+    } cases[] = {
+        {Player, 24, 128, 0, true, true},         {Player, 25, 128, 0, false, true},
+        {Player, 0, 56, 0, true, true},           {Player, 0, 55, 0, false, false},
+        {Player, -99, 128, 0, true, true},        {Sentry, -24, 128, 0, true, true},
+        {Sentry, -25, 128, 0, false, true},       {Drifter, -99, 128, 0, true, true},
+        {Player, 0, 128, Blocking, false, false}, {Player, 0, 128, BlockMonsters, true, true},
+        {Bot, 0, 128, BlockMonsters, true, true}, {Sentry, 0, 128, BlockMonsters, false, false},
+        {Rocket, 0, 128, Blocking, true, true},   {Rocket, 0, 128, BlocksEverything, false, false},
+    };
+    for (const auto& c : cases) {
+        MapBuilder map = Threshold({.floor = c.floor, .ceiling = c.ceiling});
+        map.Between(0, 1).Flags(c.lineFlags);
+        TestLevel level(map);
+        AActor& actor = c.type == Player ? level.Player() : level.Spawn(c.type, {200, 100});
+        EXPECT_EQ(P_AttemptMove(actor, Units(256), actor.y), c.moves) << "case " << &c - cases;
+        EXPECT_EQ(FloatOk, c.floatOk) << "case " << &c - cases;
+    }
+}
+
+TEST(Moves, ReportOnlyTheirOwnBlockingLine) {
+    TestLevel level(Threshold());
+    EXPECT_FALSE(P_ProbePosition(level.Player(), Units(8), Units(256)));
+    EXPECT_NE(BlockingLine, nullptr);
+
+    level.Spawn(ActorType::Barrel, {150, 256}).z = Units(70);
+    EXPECT_FALSE(P_ProbePosition(level.Player(), Units(150), Units(256))) << "solid things block at any height";
+    EXPECT_EQ(BlockingLine, nullptr);
+}
+
+TEST(Moves, KeepBotsOutOfSectorsThatKillTheirTeam) {
+    TestLevel level(Threshold({.tag = TagKillsBlueTeam}));
+    AActor& bot = level.Spawn(ActorType::Bot, {200, 100});
+    EXPECT_TRUE(P_ProbePosition(bot, Units(300), bot.y));
+    Bots[0].team = "Blue";
+    EXPECT_FALSE(P_ProbePosition(bot, Units(300), bot.y));
+}
+
+TEST(Moves, ActivateLinesByWhoCrossesOrBumpsThem) {
+    using enum LineActivation;
+    const struct {
+        ActorType type;
+        LineActivation trigger;
+        bool blocking;
+        bool activates;
+    } cases[] = {
+        {ActorType::Player, Cross, false, true},           {ActorType::Player, Push, true, true},
+        {ActorType::Player, Push, false, false},           {ActorType::Sentry, MonsterCross, false, true},
+        {ActorType::Rocket, ProjectileCross, false, true}, {ActorType::Barrel, Cross, false, false},
+    };
+    for (const auto& c : cases) {
+        MapBuilder map = Threshold({.light = 10, .tag = 1});
+        auto& line = map.Between(0, 1).On(c.trigger, LineSpecial::SetLight, {1, 99}).Monsters();
+        if (c.blocking) line.Blocking();
+        TestLevel level(map);
+        AActor& actor = c.type == ActorType::Player ? level.Player() : level.Spawn(c.type, {250, 100});
+        P_AttemptMove(actor, Units(260), actor.y);
+        EXPECT_EQ(level.SectorTagged(1).lightLevel == 99, c.activates) << "case " << &c - cases;
+    }
+}
+
+TEST(Moves, StopActivatingLinesOnceTheActorIsTeleported) {
+    MapBuilder map = Threshold({.tag = 1});
+    map.Line({128, 300}, {128, 200}).Walk(LineSpecial::Teleport, {1});
+    map.Line({132, 300}, {132, 200}).Walk(LineSpecial::Teleport, {2});
+    map.Thing(ActorType::TeleportDestination, {600, 100}).Id(1);
+    map.Thing(ActorType::TeleportDestination, {600, 400}).Id(2);
+    TestLevel level(map);
+    level.PlacePlayer({126, 256});
+
+    EXPECT_TRUE(P_AttemptMove(level.Player(), Units(136), Units(256)));
+    EXPECT_EQ(level.Player().x, Units(600));
+    EXPECT_EQ(std::ranges::count(Lines, LineSpecial::Teleport, &Line::special), 1);
+}
+
+TEST(Moves, KeepTheirOwnTestWhenAPickupRunsAnother) {
+    MapBuilder map = Threshold({.floor = 16});
+    map.Thing(ActorType::HealthBonus, {250, 256}).Special(LineSpecial::Spawn, {1, ActorType::Barrel});
+    map.Thing(ActorType::MapSpot, {64, 64}).Id(1);
+    TestLevel level(map);
+
+    EXPECT_TRUE(P_AttemptMove(level.Player(), Units(250), Units(256)));
+    EXPECT_EQ(level.Count(ActorType::Barrel), 1);
+    EXPECT_EQ(level.Player().floorZ, Units(16));
+    EXPECT_EQ(TestFloorZ, Units(16));
+}
+
+TEST(Moves, RelocationKillsOnlyWhenAllowed) {
+    TestLevel level(Threshold());
+    AActor& monster = level.Spawn(ActorType::Sentry, {500, 100});
+    const AActor& other = level.Spawn(ActorType::Warden, {600, 100});
+    EXPECT_FALSE(P_RelocateThing(monster, other.x, other.y, 0, false));
+    EXPECT_TRUE(P_RelocateThing(monster, other.x, other.y, Units(60), false)) << "above its head";
+    EXPECT_GT(other.health, 0);
+    EXPECT_TRUE(P_RelocateThing(level.Player(), other.x, other.y, 0, false));
+    EXPECT_LE(other.health, 0);
+}
+
+TEST(Moves, AWallBetweenBlocksThePath) {
+    MapBuilder map = Threshold();
+    map.Pillar(Box(100, 200, 120, 300));
+    TestLevel level(map);
+    EXPECT_TRUE(P_LineBlocksPath(level.Player(), Units(110), Units(260)));
+    level.PlacePlayer({200, 100});
+    EXPECT_FALSE(P_LineBlocksPath(level.Player(), Units(300), Units(110)));
+}
+
+TEST(Sliding, FollowsStraightAndSlantedWalls) {
+    TestLevel straight(Threshold());
+    straight.PlacePlayer({64, 480}, 45);
+    straight.Run(Seconds(1), {.forward = RunMove});
+    EXPECT_NEAR(InUnits(straight.Player().y), 512 - 16, 1);
+    EXPECT_GT(straight.Player().x, Units(300));
+
+    MapBuilder map;
+    map.Room({{0, 0}, {256, 0}, {1024, 768}, {0, 768}});
+    map.PlayerStart(1, {200, 64});
+    TestLevel slanted(map);
+    slanted.Run(Seconds(1), {.forward = RunMove});
+    const AActor& player = slanted.Player();
+    EXPECT_GT(player.y, Units(150));
+    EXPECT_NEAR(InUnits(player.x - player.y), 256 - 32, 2) << "the corner of its box runs along the wall";
+}
+
+TEST(Falling, GathersAUnitATicAndDipsTheViewOnlyAboveEightUnits) {
+    TestLevel level(Threshold({}, {.ceiling = 512}));
+    AActor& player = level.Player();
+    player.z = Units(100);
+    level.Run(4);
+    EXPECT_EQ(player.z, Units(100 - 2 - 3 - 4));
+    EXPECT_EQ(player.velZ, Units(-5));
+
+    for (const FixedPoint speed : {Units(8), Units(8) + 1}) {
+        player.z = Units(1);
+        player.velZ = -speed;
+        level.Run();
+        EXPECT_EQ(player.z, 0);
+        EXPECT_EQ(level.Record().jumpTics, 7);
+        EXPECT_EQ(level.Record().viewHeightDelta<0, speed> Units(8));
+    }
+}
+
+TEST(Falling, FollowsTheSectorsAndTheActorsGravity) {
+    TestLevel level(Threshold());
+    Sectors[1].gravity = 0.5f;
+    const AActor& barrel = Hurl(ActorType::Barrel, {500, 100}, 60, 0);
+    AActor& light = Hurl(ActorType::Barrel, {100, 100}, 60, 0);
+    light.flags2.Set(ActorFlag2::LOGRAV);
+    level.Run(2);
+    EXPECT_EQ(barrel.velZ, -(FixedOne + FixedOne / 2));
+    EXPECT_EQ(light.velZ, -(FixedOne / 4 + FixedOne / 8));
+}
+
+TEST(Falling, APlayerComesToRestOnAThing) {
+    TestLevel level(Threshold({}, {.ceiling = 256}));
+    AActor& barrel = level.Spawn(ActorType::Barrel, {64, 256});
+    level.Player().z = Units(100);
+    level.Run(Seconds(2));
+    EXPECT_EQ(level.Player().z, barrel.Top());
+    EXPECT_TRUE(level.Player().Has(ActorFlag2::ONMOBJ));
+
+    barrel.Remove();
+    level.Run(Seconds(1));
+    EXPECT_EQ(level.Player().z, 0);
+    EXPECT_FALSE(level.Player().Has(ActorFlag2::ONMOBJ));
+}
+
+TEST(Water, IsAsDeepAsTheHeightSourcesFloorAndSlowsSinking) {
+    TestLevel level(Threshold());
+    Sectors[0].heightSource = &Sectors[1];
+    Sectors[1].waterZone = 1;
+    using enum WaterLevel;
+    for (const auto& [surface, expected] : {std::pair{0, Dry}, {28, Feet}, {29, Waist}, {55, Waist}, {56, Head}}) {
+        Sectors[1].floorHeight = Units(surface);
+        level.Run();
+        EXPECT_EQ(level.Player().waterLevel, expected) << surface;
+    }
+
+    Sectors[1].floorHeight = Units(128);
+    level.Player().z = Units(60);
+    level.Run(Seconds(1));
+    EXPECT_EQ(level.Player().velZ, -FixedOne / 2);
+}
+
+TEST(FloatingItems, BobAroundTheirHeight) {
+    ActorTypeInfoTable[ActorType::Candle].flags2.Set(ActorFlag2::FLOATBOB);
+    MapBuilder map = Threshold({.floor = 10});
+    map.Thing(ActorType::Candle, {500, 100}).Height(16);
+    TestLevel level(map);
+
+    std::vector<FixedPoint> heights;
+    for (int tic = 0; tic < 64; ++tic) {
+        level.Run();
+        heights.push_back(level.First(ActorType::Candle).z);
+    }
+    EXPECT_EQ(std::ranges::min(heights), Units(26 - 8));
+    EXPECT_EQ(std::ranges::max(heights), Units(26 + 8) - 1);
+}
+
+TEST(MissileFlight, EndsAtWallsAndPlanesButVanishesIntoTheSky) {
+    const RoomStyle open{.ceilingFlat = content::SkyFlat};
+    const struct {
+        RoomStyle east;
+        int velX;
+        int velZ;
+        bool vanishes;
+    } cases[] = {
+        {open.Heights(0, 64), 20, 0, true},
+        {RoomStyle{}.Heights(0, 64), 20, 0, false},
+        {{}, 0, 20, true},
+        {{}, 0, -20, false},
+    };
+    for (const auto& c : cases) {
+        TestLevel level(Threshold(c.east, open));
+        const ActorRef missile = &Hurl(ActorType::PlasmaBall, {200, 100}, 100, c.velX, c.velZ);
+        level.RunUntil([&] { return !missile || !missile->Has(ActorFlag::MISSILE); });
+        EXPECT_EQ(!missile, c.vanishes) << "case " << &c - cases;
+    }
+}
+
+TEST(MissileFlight, OneWithoutADeathStateIsGoneForGood) {
+    TestLevel level(Threshold({.floor = 128}));
+    ActorTypeInfoTable[ActorType::PlasmaBall].deathState = StateId::None;
+    Hurl(ActorType::PlasmaBall, {235, 100}, 50, 30);
+    level.Run(2);
+    EXPECT_EQ(level.Count(ActorType::PlasmaBall), 0);
+    EXPECT_EQ(Sectors[0].thingList, &level.Player());
+    EXPECT_EQ(level.Player().sectorNext, nullptr);
+}
+
+TEST(MissileFlight, BouncesLoseSpeed) {
+    TestLevel level(Threshold({.floor = 128}));
+    AActor& atWall = Hurl(ActorType::PlasmaBall, {236, 100}, 50, 12);
+    AActor& atFloor = Hurl(ActorType::PlasmaBall, {100, 400}, 5, 3, -10);
+    AActor& inTheOpen = Hurl(ActorType::PlasmaBall, {100, 100}, 50, 8);
+    for (AActor* ball : {&atWall, &atFloor}) ball->flags2.Set(ActorFlag2::FLOORBOUNCE);
+    level.Run();
+    P_BounceWall(inTheOpen);
+
+    EXPECT_NEAR(InUnits(atWall.velX), -9, 0.02);
+    EXPECT_NEAR(InUnits(atFloor.velZ), 7, 0.01);
+    EXPECT_EQ(atFloor.velX, Units(2));
+    EXPECT_NEAR(InUnits(inTheOpen.velX), -6, 0.02);
+}
+
+TEST(MissileFlight, HurtsAllButItsShootersKind) {
+    using enum ActorType;
+    const struct {
+        ActorType shooter;
+        ActorType victim;
+        bool hurts;
+    } cases[] = {
+        {Brinekin, Snapper, true}, {Brinekin, Brinekin, false}, {Golem, Colossus, false}, {Player, Player, true}};
+    for (const auto& c : cases) {
+        TestLevel level(Threshold());
+        level.Record().cheats = Cheat::NoTarget;
+        const AActor& victim = level.Spawn(c.victim, {500, 100});
+        const AActor& missile = P_LaunchMissile(level.Spawn(c.shooter, {300, 100}), victim, BrinekinBall);
+        level.RunUntil([&] { return !missile.Has(ActorFlag::MISSILE); });
+        EXPECT_NEAR(InUnits(missile.x), 450, 40);
+        EXPECT_EQ(victim.health < victim.info->hitPoints, c.hurts) << "case " << &c - cases;
+    }
+}
+
+}  // namespace
