@@ -6,6 +6,7 @@
 #include "core/cycle_count.h"
 #include "core/errors.h"
 #include "core/text/strings.h"
+#include "core/upcalls.h"
 #include "core/wad/wad.h"
 #include "game/flow/title_cycle.h"
 #include "game/net/tic_exchange.h"
@@ -162,3 +163,5 @@ void D_DrawFrame() {
     }
     FrameCycles = CyclesSince(start);
 }
+
+void ST_RequestRedraw() { StatusBarRedraw = true; }

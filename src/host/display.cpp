@@ -32,6 +32,12 @@ Size WindowSizeFor(Size shape) {
     return {shape.width * factor, shape.height * factor};
 }
 
+void SetFullscreen(SDL_Window* window, bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Fail("Could not set display mode");
+    }
+}
+
 std::uint32_t* RowOf(SDL_Surface& surface, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                             std::ptrdiff_t{y} * surface.pitch);
@@ -83,13 +89,12 @@ void Display::Open(Size shape, bool fullscreen) {
                                   size.height, SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window == nullptr) Fail("Could not open a window");
     }
-    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        Fail("Could not set display mode");
-    }
-    if (fullscreen) return;
-    SDL_SetWindowMinimumSize(window, shape.width, shape.height);
+    if (!fullscreen) SetFullscreen(window, false);
+    // Also before going full-screen, where there may be no window manager to do it.
+    SDL_SetWindowMinimumSize(window, std::min(shape.width, size.width), std::min(shape.height, size.height));
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (fullscreen) SetFullscreen(window, true);
 }
 
 void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette) {
@@ -161,17 +166,17 @@ void Display::SetPointerMode(PointerMode mode) {
 Offset Display::TakePointerOffset() {
     if (pointerMode != PointerMode::Confined) return {};
     Offset pointer;
-    Size size;
     SDL_GetMouseState(&pointer.x, &pointer.y);
-    SDL_GetWindowSize(window, &size.width, &size.height);
+    const Size before = centeredIn;
     CenterPointer();
-    return {pointer.x - size.width / 2, pointer.y - size.height / 2};
+    // A window that has changed its size has moved under the pointer, which is no motion of the user's.
+    if (centeredIn != before) return {};
+    return {pointer.x - centeredIn.width / 2, pointer.y - centeredIn.height / 2};
 }
 
 void Display::CenterPointer() {
-    Size size;
-    SDL_GetWindowSize(window, &size.width, &size.height);
-    SDL_WarpMouseInWindow(window, size.width / 2, size.height / 2);
+    SDL_GetWindowSize(window, &centeredIn.width, &centeredIn.height);
+    SDL_WarpMouseInWindow(window, centeredIn.width / 2, centeredIn.height / 2);
 }
 
 }  // namespace host

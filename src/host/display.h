@@ -78,6 +78,7 @@ private:
     Size pictureShape;
     Layout layout;
     PointerMode pointerMode = PointerMode::Free;
+    Size centeredIn;  // the window's size when the pointer was last put in its middle
 };
 
 }  // namespace host

@@ -4,7 +4,6 @@
 
 #include "core/console/bindings.h"
 #include "core/console/command.h"
-#include "core/files/paths.h"
 #include "core/files/whole_file.h"
 #include "core/text/string_table.h"
 #include "game/flow/title_cycle.h"
@@ -14,7 +13,7 @@
 #include "game/ui/menus/message_box.h"
 #include "game/ui/menus/text_entry.h"
 #include "render/palette/palette.h"
-#include "support/fixture_data.h"
+#include "support/temp_folder.h"
 #include "support/test_screen.h"
 #include "world/actor_type.h"
 #include "world/edition.h"
@@ -55,7 +54,8 @@ void StartMenus(const EditionInfo& edition = NumberedMapEdition) {
     }
     extra.Add("TITLE", ByteVector(64000, 5));
     StartTestScreen(320, 200, extra);
-    ProgramFolder = DirectoryPart(SaveTemporaryWad({}, "marker"));
+    static const TempFolder savegames;
+    savegames.Enter();
     Edition = edition;
     M_Init();
 }

@@ -22,9 +22,10 @@ TEST(Window, TakesTypedCommandsAndShowsTheConsole) {
     const VirtualDesktop desktop(1000, 600);
     Program program;
     desktop.Host(program);
-    program.Start({"+set", "wipetype", "0", "+endgame", "+echo", "ready"});
+    program.Start({"+set", "wipetype", "0", "+echo", "ready"});
     ASSERT_TRUE(program.AwaitLogged("ready"));
-    desktop.Do("sleep 1");
+    desktop.Do("key grave");
+    desktop.TypeLine("endgame");
 
     desktop.TypeLine("vid_setmode 640 400; echo Typed_With+Shift");
     ASSERT_TRUE(program.AwaitLogged("\nTyped_With+Shift\n"));
