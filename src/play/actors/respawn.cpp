@@ -6,6 +6,7 @@
 #include "play/actors/actor_archive.h"
 #include "play/actors/spots.h"
 #include "play/movement/position.h"
+#include "play/specials/teleports.h"
 #include "sound/sound.h"
 #include "world/actor.h"
 #include "world/level_state.h"
@@ -48,10 +49,6 @@ bool Returns(const AActor& item) {
     if (!item.Has(ActorFlag::SPECIAL) || item.Has(ActorFlag::DROPPED)) return false;
     const bool sphere = item.type == ActorType::Invulnerability || item.type == ActorType::Invisibility;
     return !sphere || DmFlags.Has(DmFlag::SpheresRespawn);
-}
-
-void SpawnTeleportFog(FixedPoint x, FixedPoint y, FixedPoint z) {
-    S_PlayFromActor(*new AActor(x, y, z, ActorType::TeleportFog), EntityChannel::Voice, "misc/teleport");
 }
 
 AActor& SpawnSuccessor(const AActor& corpse) {
@@ -97,8 +94,8 @@ void P_RespawnMonster(AActor& corpse) {
     const Vertex place = spot.Exists() ? Vertex{spot.X(), spot.Y()} : Vertex{corpse.x, corpse.y};
     if (!P_ProbePosition(corpse, place.x, place.y)) return;
 
-    SpawnTeleportFog(corpse.x, corpse.y, corpse.z);
-    SpawnTeleportFog(place.x, place.y, SPAWNZ_FLOOR);
+    P_SpawnTeleportFog(corpse.x, corpse.y, corpse.z);
+    P_SpawnTeleportFog(place.x, place.y, SPAWNZ_FLOOR);
     AActor& monster = SpawnSuccessor(corpse);
     if (spot.flags.Has(ThingFlag::Ambush)) monster.flags.Set(ActorFlag::AMBUSH);
     monster.reactionTime = WakingTics;
