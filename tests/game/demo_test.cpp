@@ -70,8 +70,7 @@ TEST(Demos, ReplayTheGameWhateverTheViewerDoes) {
     game.Run();
     EXPECT_TRUE(game.printed.Contains("Demo ended.\n"));
     EXPECT_EQ(GamePhase, GP_FullConsole);
-    EXPECT_EQ(std::tuple(C_LookupCVar("sv_gravity")->Int(), skill.PendingText(), deathmatch.Int()),
-              std::tuple(900, "0", 1));
+    EXPECT_EQ(std::tuple(C_LookupCVar("sv_gravity")->Int(), skill.Int(), deathmatch.Int()), std::tuple(900, 0, 1));
     EXPECT_EQ(Players[0].userInfo.name, "Meddler");
     EXPECT_EQ(game.folder.Read(savegame), "the viewer's own");
 }

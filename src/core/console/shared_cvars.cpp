@@ -55,7 +55,8 @@ void C_BackupDemoCVars() {
         if (demoBackup.size() == MaxDemoBackups) {
             I_ThrowRecoverable("C_BackupDemoCVars: Too many cvars to save (%d)", MaxDemoBackups);
         }
-        demoBackup.push_back({cvar, cvar->Text()});
+        // The demo ends the game for whose end a latched change was waiting.
+        demoBackup.push_back({cvar, cvar->PendingText().value_or(cvar->Text())});
     }
 }
 

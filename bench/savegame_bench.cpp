@@ -1,0 +1,31 @@
+// Saving must fit into one tic (28 ms) with 8,000 actors, and grow in proportion to their number.
+
+#include <benchmark/benchmark.h>
+
+#include "game/saves/snapshots.h"
+#include "support/test_level.h"
+#include "world/actor.h"
+
+namespace {
+
+// The snapshot is all of a savegame that grows with the level. Each monster refers to an earlier one, as in a brawl.
+void SnapshotLevel(benchmark::State& state) {
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 8192, 8192));
+    map.PlayerStart(1, {32, 32});
+    TestLevel level(map);
+
+    AActor* previous = &level.Player();
+    for (int i = 0; i < state.range(0); ++i) {
+        AActor& monster = level.Spawn(ActorType::Brinekin, {128 + i % 128 * 60, 128 + i / 128 * 60}, i);
+        monster.target = previous;
+        previous = &monster;
+    }
+    for (auto _ : state) G_StoreLevelSnapshot();
+    state.SetComplexityN(state.range(0));
+    G_FreeLevelSnapshots();
+}
+
+}  // namespace
+
+BENCHMARK(SnapshotLevel)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -1,0 +1,246 @@
+// Whole games between processes, each running the real start-up and main loop, through a relay that spoils the network.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <utility>
+
+#include "app/main_loop.h"
+#include "core/console/command.h"
+#include "core/files/bytes.h"
+#include "game/flow/command_builder.h"
+#include "game/saves/savegame.h"
+#include "platform/net_driver.h"
+#include "platform/tic_clock.h"
+#include "support/loopback.h"
+#include "support/running_game.h"
+#include "support/simulation_state.h"
+#include "world/level_state.h"
+#include "world/net_commands.h"
+#include "world/player.h"
+#include "world/settings.h"
+
+namespace {
+
+constexpr int TimeoutSeconds = 120;
+
+// Each node reaches each other one through a socket of the relay's that stands for it.
+class Relay {
+public:
+    Relay(int nodeCount, bool spoilPackets) : count(nodeCount), spoils(spoilPackets), standIns(count * count) {
+        for (const LoopbackSocket& reserved : std::deque<LoopbackSocket>(count)) ports.push_back(reserved.LocalPort());
+    }
+
+    std::vector<std::string> ArgumentsFor(int node) {
+        std::vector<std::string> arguments{"-port", std::to_string(ports[node]), "-net", std::to_string(node + 1)};
+        for (int other = 0; other < count; ++other) {
+            if (other != node) arguments.push_back(StandIn(node, other).Address());
+        }
+        return arguments;
+    }
+
+    void Pump() {
+        for (int from = 0; from < count; ++from) {
+            for (int to = 0; to < count; ++to) Collect(from, to);
+        }
+        for (; !underWay.empty() && underWay.begin()->first <= I_ElapsedMs(); underWay.erase(underWay.begin())) {
+            const auto& [from, to, bytes] = underWay.begin()->second;
+            StandIn(to, from).Send({LoopbackHost, ports[to]}, bytes);
+        }
+    }
+
+private:
+    struct Datagram {
+        int from;
+        int to;
+        ByteVector bytes;
+    };
+
+    LoopbackSocket& StandIn(int node, int other) { return standIns[node * count + other]; }
+    bool OneInTen() { return spoils && dice() % 10 == 0; }
+
+    void Collect(int from, int to) {
+        std::array<std::uint8_t, MaxPacketLength> buffer;
+        while (const std::size_t length = StandIn(from, to).Receive(buffer).length) {
+            if (OneInTen()) continue;
+            for (int copies = OneInTen() ? 2 : 1; copies > 0; --copies) {
+                const int delayMs = OneInTen() ? static_cast<int>(dice() % 150) : 0;
+                underWay.emplace(I_ElapsedMs() + delayMs,
+                                 Datagram{from, to, {buffer.begin(), buffer.begin() + length}});
+            }
+        }
+    }
+
+    int count;
+    bool spoils;
+    std::deque<LoopbackSocket> standIns;
+    std::vector<std::uint16_t> ports;
+    std::multimap<std::int64_t, Datagram> underWay;  // by the time of arrival
+    std::mt19937 dice;
+};
+
+// What a player does, once, when the game has reached a tic.
+struct Cue {
+    int player;
+    int tic;
+    std::function<void()> act;
+};
+
+Cue Typing(int player, int tic, const char* text) {
+    return {player, tic, [text] { C_ExecuteText(text); }};
+}
+
+Cue Saving(int player, int tic) {
+    return {player, tic, [] { G_RequestSaveGame(0, "all"); }};
+}
+
+struct Session {
+    int nodes = 2;
+    bool lossy = true;
+    std::vector<std::string> everyone;    // arguments
+    std::vector<std::string> arbitrator;  // further ones for player 0
+    std::vector<Cue> cues;                // one of which must save: that ends the game
+    int arbitratorLeavesAt = 0;           // a tic, unless 0
+    std::string savegame;                 // put into slot 1 of every node
+};
+
+// None of this may matter to the game.
+std::vector<std::string> LocalSettings(int node) {
+    std::vector<std::string> arguments{"+name", "Node" + std::to_string(node), "+team", node % 2 ? "blue" : "red"};
+    if (node % 2)
+        arguments.insert(arguments.end(), {"-nosound", "-width", "400", "-height", "300", "+cl_pufftype", "1"});
+    if (node == 2) arguments.insert(arguments.end(), {"+cl_bloodtype", "2", "+screenblocks", "6", "+fraglimit", "1"});
+    return arguments;
+}
+
+void PlayAtRandom(std::mt19937& dice) {
+    constexpr std::array Buttons{"forward", "forward", "back", "left", "moveright", "attack", "attack", "use", "speed"};
+    C_ExecuteText((dice() % 3 == 0 ? "-" : "+") + std::string(Buttons[dice() % Buttons.size()]));
+    G_SetMouseMotion(static_cast<int>(dice() % 101) - 50, 0);
+}
+
+// In a process of its own. Leaves its savegame and its log in the folder, and fails if a peer was out of step.
+bool RunNode(Session session, int node, std::vector<std::string> arguments, const TempFolder& results) {
+    alarm(TimeoutSeconds);
+    for (const auto& more :
+         {session.everyone, LocalSettings(node), node == 0 ? session.arbitrator : decltype(arguments){}}) {
+        arguments.insert(arguments.end(), more.begin(), more.end());
+    }
+    RunningGame game;
+    game.Folder().Write(G_SavegamePath(1), session.savegame);
+    game.Start(arguments);
+
+    std::mt19937 dice(node);
+    bool inStep = true;
+    const int lastTic = node == 0 && session.arbitratorLeavesAt != 0 ? session.arbitratorLeavesAt : INT32_MAX;
+    while (NetGame && gametic < lastTic && !game.Folder().Has(G_SavegamePath(0))) {
+        PlayAtRandom(dice);
+        for (Cue& cue : session.cues) {
+            if (cue.act && cue.player == node && gametic >= cue.tic) std::exchange(cue.act, {})();
+        }
+        D_RunMainLoopPass();
+        inStep = inStep && std::ranges::none_of(Players, &PlayerRecord::inconsistency);
+    }
+    results.Write(std::to_string(node) + ".bks", game.Folder().Read(G_SavegamePath(0)));
+    results.Write(std::to_string(node) + ".log", game.Printed().Text());
+    return NetGame && inStep;
+}
+
+class Network : public testing::Test {
+protected:
+    void Play(const Session& session) {
+        Relay relay(session.nodes, session.lossy);
+        std::vector<pid_t> running;
+        for (int node = 0; node < session.nodes; ++node) {
+            running.push_back(fork());
+            ASSERT_GE(running.back(), 0);
+            if (running.back() == 0) _exit(RunNode(session, node, relay.ArgumentsFor(node), results) ? 0 : 1);
+        }
+        while (!running.empty()) {
+            relay.Pump();
+            I_SleepMs(1);
+            std::erase_if(running, [](pid_t process) {
+                int status = 0;
+                const bool ended = waitpid(process, &status, WNOHANG) != 0;
+                EXPECT_EQ(status, 0);
+                return ended;
+            });
+        }
+    }
+
+    // Leaves the last node's game loaded.
+    void ExpectSameState(int firstNode, int nodes) {
+        viewer.emplace(std::vector<std::string>{"-nosound"});
+        std::string first;
+        for (int node = firstNode; node < nodes; ++node) {
+            const std::string name = std::to_string(node) + ".bks";
+            ASSERT_NE(results.Read(name), "") << Log(node);
+            G_RequestLoadGame(results.Path(name));
+            G_ReadSavegame();
+            if (first.empty()) first = DescribeSimulation();
+            EXPECT_EQ(FirstDifference(first, DescribeSimulation()), "") << "node " << node;
+        }
+        EXPECT_EQ(std::ranges::count(PlayerInGame, true), nodes);  // the viewer takes an empty first seat
+    }
+
+    std::string Log(int node) const { return results.Read(std::to_string(node) + ".log"); }
+    bool Logged(int node, std::string_view text) const { return Log(node).find(text) != std::string::npos; }
+
+    TempFolder results;
+    std::optional<RunningGame> viewer;
+};
+
+}  // namespace
+
+TEST_F(Network, ACooperativeGameSurvivesLossWithChatPauseAndNewRules) {
+    const auto chat = [] {
+        Net_QueueByte(NetCommandCode::Chat);
+        Net_QueueByte(0);
+        Net_QueueString("hello");
+    };
+    Play({.nodes = 3,
+          .arbitrator = {"+deathmatch", "0", "+dmflags", "0", "+skill", "2"},
+          .cues = {{1, 20, chat},
+                   Typing(2, 40, "pause"),
+                   Typing(1, 70, "pause"),
+                   Typing(0, 90, "sv_gravity 400"),
+                   Typing(1, 90, "timelimit 1"),
+                   Saving(2, 300)}});
+    ExpectSameState(0, 3);
+    EXPECT_TRUE(Logged(2, "Node1: hello\n") && Logged(2, "sv_gravity changed to 400\n")) << Log(2);
+    EXPECT_TRUE(!IsDeathmatch() && timelimit.Int() == 0 && fraglimit.Int() == 0);
+    EXPECT_TRUE(LevelTime > 200 && LevelTime < 320) << LevelTime;
+}
+
+TEST_F(Network, EightPlayATeamGameWithDuplicatedAndRepeatedTics) {
+    Play({.nodes = 8,
+          .everyone = {"-dup", "2", "-extratic"},
+          .arbitrator = {"+teamplay", "1"},
+          .cues = {Saving(5, 200)}});
+    ExpectSameState(0, 8);
+    EXPECT_TRUE(IsDeathmatch() && IsTeamplay());
+    EXPECT_EQ(Players[7].userInfo.team, "blue");
+}
+
+TEST_F(Network, TheGameGoesOnUnderANewArbitrator) {
+    Play({.nodes = 3,
+          .lossy = false,
+          .cues = {Typing(1, 110, "fraglimit 30"), Saving(2, 150)},
+          .arbitratorLeavesAt = 50});
+    ExpectSameState(1, 3);
+    EXPECT_TRUE(Logged(2, "Node0 left the game with") && Logged(2, "Node1 is the new arbitrator\n")) << Log(2);
+    EXPECT_EQ(fraglimit.Int(), 30);
+}
+
+TEST_F(Network, ASavedGameIsResumedByAllNodes) {
+    Play({.lossy = false, .cues = {Saving(0, 60)}});
+    Play({.everyone = {"-loadgame", "1"}, .cues = {Saving(1, 80)}, .savegame = results.Read("1.bks")});
+    ExpectSameState(0, 2);
+    EXPECT_GT(LevelTime, 140);
+}
