@@ -75,7 +75,7 @@ TEST(Drawers, SpansStepBothCoordinatesExactlyAcrossTheWidestScreen) {
     std::mt19937 random(2);
     std::vector<std::uint8_t> flat(4096);
     for (std::uint8_t& texel : flat) texel = random();
-    const auto coordinate = [&] { return static_cast<std::uint32_t>(random() << SpanJob::SpareBits); };
+    const auto coordinate = [&] { return static_cast<std::uint32_t>(random()); };
     for (int round = 0; round < 50; ++round) {
         const SpanJob job{5,
                           1,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string_view>
 
 #include "render/canvas/canvas.h"
@@ -99,32 +100,41 @@ void R_FuzzColumn32(const ColumnJob& job) {
     DrawFuzz<Rgb>(job, [](Rgb pixel) { return pixel - (pixel >> 2 & 0x3F3F3F); });
 }
 
-// Both flat coordinates in one word, so that one addition steps them: y in the top 32 bits, and x without its spare
-// bits in the low 22. The ten bits between take the carries of x; on the widest screen two at most get past them, far
-// too few to climb the spare bits of y.
-constexpr std::uint64_t PackCoordinates(std::uint32_t x, std::uint32_t y) {
-    return std::uint64_t{y} << 32 | x >> SpanJob::SpareBits;
-}
+// Four numbers that are computed on as one, with vector instructions where the processor has them.
+using Lanes [[gnu::vector_size(16)]] = std::uint32_t;
+using LanePairs [[gnu::vector_size(16)]] = std::uint64_t;
+constexpr int LaneCount = sizeof(Lanes) / sizeof(std::uint32_t);
+static_assert(std::endian::native == std::endian::little);
 
-constexpr std::size_t TexelIndex(std::uint64_t packed) {
-    constexpr std::uint64_t WholeParts = std::uint64_t{FlatSide - 1} << 58 | (FlatSide - 1) << 16;
-    // The product puts the column right below the row.
-    return (packed & WholeParts) * (1 + (std::uint64_t{1} << 36)) >> 52;
-}
-
+// Finding a texel costs more than fetching and lighting it, so texels are found four at a time.
 template <class Pixel, int Spacing>
 void DrawSpan(const SpanJob& job) {
-    Pixel* const pixels = reinterpret_cast<Pixel*>(RowStart[job.SpanRow] + ColumnOffset[job.SpanX1]);
+    constexpr int ColumnShift = FractionBits + SpanJob::ExtraBits;
+    constexpr int RowShift = ColumnShift - std::countr_zero<unsigned>(FlatSide);
+    constexpr std::uint32_t RowMask = (FlatSide - 1) * FlatSide;
+    constexpr Lanes Ahead{0, 1, 2, 3};
+
+    Pixel* pixels = reinterpret_cast<Pixel*>(RowStart[job.SpanRow] + ColumnOffset[job.SpanX1]);
     const Pixel* const colormap = reinterpret_cast<const Pixel*>(job.SpanColormap);
     const std::uint8_t* const source = job.SpanSource;
-    const std::ptrdiff_t count = job.SpanX2 - job.SpanX1 + 1;
-    const std::uint64_t step = PackCoordinates(job.SpanXStep, job.SpanYStep);
-    std::uint64_t position = PackCoordinates(job.SpanXFrac, job.SpanYFrac);
-#pragma GCC unroll 8
-    for (std::ptrdiff_t x = 0; x < count; ++x) {
-        pixels[x * Spacing] = colormap[source[TexelIndex(position)]];
-        position += step;
-    }
+    const std::uint32_t xStep = job.SpanXStep * LaneCount;
+    const std::uint32_t yStep = job.SpanYStep * LaneCount;
+    Lanes x = job.SpanXFrac + Ahead * job.SpanXStep;
+    Lanes y = job.SpanYFrac + Ahead * job.SpanYStep;
+    const auto drawNext = [&](int count) {
+        // Two lanes leave the vector register in each move.
+        const auto pairs = std::bit_cast<LanePairs>((y >> RowShift & RowMask) | x >> ColumnShift);
+#pragma GCC unroll 4
+        for (int lane = 0; lane < count; ++lane) {
+            pixels[lane * Spacing] = colormap[source[static_cast<std::uint32_t>(pairs[lane / 2] >> lane % 2 * 32)]];
+        }
+        pixels += count * Spacing;
+        x += xStep;
+        y += yStep;
+    };
+    const unsigned length = job.SpanX2 - job.SpanX1 + 1;
+    for (unsigned left = length / LaneCount; left > 0; --left) drawNext(LaneCount);
+    drawNext(static_cast<int>(length % LaneCount));
 }
 
 template <class Pixel>

@@ -31,8 +31,8 @@ struct ColumnJob {
 
 // One horizontal run of a flat. Its coordinates are 6.26 numbers, which wrap with the flat.
 struct SpanJob {
-    // The coordinates are widened from 16.16, so that this many of their low bits are always 0.
-    static constexpr int SpareBits = 10;
+    // The binary places that they have beyond those of a FixedPoint.
+    static constexpr int ExtraBits = 10;
 
     int SpanRow = 0;
     int SpanX1 = 0;

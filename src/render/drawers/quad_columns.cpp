@@ -46,6 +46,7 @@ void FillByPixel(std::uint8_t* pixels, int count, const ColumnJob& job, Shading 
     const std::uint32_t step = job.ColumnStep;
     const std::uint32_t mask = job.ColumnMask;
     std::uint32_t frac = job.ColumnFrac;
+#pragma GCC unroll 4
     for (std::uint8_t* const end = pixels + count; pixels != end; ++pixels, frac += step) {
         *pixels = shade(source[(frac >> FractionBits) & mask]);
     }
@@ -89,12 +90,18 @@ void DrawToQuad(const ColumnJob& job, Shading shade) {
     constexpr std::uint32_t SmallestShortRunStep = FixedOne / sizeof(std::uint64_t);
     constexpr std::uint32_t SmallestRunStep = FixedOne / 1024;  // below it, the row counter could overflow
 
-    const int count = job.ColumnBottom - job.ColumnTop + 1;
+    const RowSpan span{job.ColumnTop, job.ColumnBottom};
+    const int count = span.last - span.first + 1;
     if (count <= 0) return;
     std::vector<RowSpan>& spans = QuadSpans[SlotOf(job.ColumnX)];
     // A picture's posts need not go downwards; the excess of a run must not land on one drawn before.
-    const bool nothingBelow = spans.empty() || spans.back().last < job.ColumnTop;
-    std::uint8_t* const pixels = SlotPixels(job.ColumnX) + job.ColumnTop;
+    const bool nothingBelow = spans.empty() || spans.back().last < span.first;
+    if (nothingBelow) {
+        spans.push_back(span);
+    } else {
+        MergeSpan(spans, span);
+    }
+    std::uint8_t* const pixels = SlotPixels(job.ColumnX) + span.first;
     const std::uint32_t step = job.ColumnStep;
     if (!nothingBelow || step > LargestRunStep || step < SmallestRunStep) {
         FillByPixel(pixels, count, job, shade);
@@ -102,11 +109,6 @@ void DrawToQuad(const ColumnJob& job, Shading shade) {
         FillByRun(pixels, count, job, shade, StoreShortRun);
     } else {
         FillByRun(pixels, count, job, shade, StoreLongRun);
-    }
-    if (nothingBelow) {
-        spans.push_back({job.ColumnTop, job.ColumnBottom});
-    } else {
-        MergeSpan(spans, {job.ColumnTop, job.ColumnBottom});
     }
 }
 

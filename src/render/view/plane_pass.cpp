@@ -19,7 +19,7 @@ namespace {
 // For each row, the column in which its open span began.
 std::vector<int> SpanStart;
 
-std::uint32_t ToSpanCoordinate(WideFixed value) { return static_cast<std::uint32_t>(value) << SpanJob::SpareBits; }
+std::uint32_t ToSpanCoordinate(WideFixed value) { return static_cast<std::uint32_t>(value) << SpanJob::ExtraBits; }
 
 // The rows of one column; none when the top lies below the bottom.
 struct Rows {
