@@ -37,11 +37,11 @@ double ProcessorSecondsOf(Work work) {
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// From the hall into the courtyard, over a crowd that stands 150 to 850 units away, with a weapon in hand.
-void FrameAgainstBareLoop(benchmark::State& state) {
+// The courtyard and its hall hold a crowd, and the player a weapon.
+void FrameAgainstBareLoop(benchmark::State& state, content::Point from, double degrees) {
     ViewStage stage(CourtyardMap(), StageLight::Fading);
     stage.SetMode(Width, Height);
-    for (int i = 0; i < Figures; ++i) stage.Put({280 + i * 14, 512 + (i * 37 % 41 - 20) * (40 + i) / 10}, i * 77);
+    for (int i = 0; i < Figures; ++i) stage.Put({280 + i * 14, 512 + (i * 17 % 41 - 20) * (40 + i) / 10}, i * 77);
     static const ActorState held{.sprite = FigureSprite};
     LocalPlayer().weaponSprites[WeaponLayer::Weapon] = {.state = &held, .x = Units(160), .y = Units(200)};
     C_ExecuteText("r_drawplayersprites 1");
@@ -53,7 +53,7 @@ void FrameAgainstBareLoop(benchmark::State& state) {
     for (auto _ : state) {
         loops += ProcessorSecondsOf([](int) { BareLoop(*ScreenCanvas, R_FlatPixels(0), R_ColormapBlock(0)); });
         const double seconds = ProcessorSecondsOf([&](int step) {
-            stage.Look({100 + step, 500 + step}, 8 - step * 0.5);
+            stage.Look({from.x + step, from.y + step}, degrees - step * 0.5);
             stage.Render();
             sprites += static_cast<double>(VisSprites.size());
         });
@@ -67,6 +67,13 @@ void FrameAgainstBareLoop(benchmark::State& state) {
     state.counters["ratio"] = frames / loops;
 }
 
-BENCHMARK(FrameAgainstBareLoop)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+void Configure(benchmark::internal::Benchmark* run) {
+    run->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+}
+
+// All fifty figures are in view, 150 to 850 units away.
+BENCHMARK_CAPTURE(FrameAgainstBareLoop, Crowd, {100, 500}, 8)->Apply(Configure);
+// Near walls fill the screen from top to bottom.
+BENCHMARK_CAPTURE(FrameAgainstBareLoop, Corner, {90, 720}, 175)->Apply(Configure);
 
 }  // namespace

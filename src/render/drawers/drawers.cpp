@@ -30,13 +30,24 @@ void DrawColumn(const ColumnJob& job, Shading shade, Combine combine) {
     const std::uint32_t step = job.ColumnStep;
     const std::uint32_t mask = job.ColumnMask;
     std::uint32_t frac = job.ColumnFrac;
-    for (std::ptrdiff_t at = 0, end = count * rowStep; at != end; at += rowStep, frac += step) {
+#pragma GCC unroll 2
+    for (std::ptrdiff_t at = 0, left = count; left > 0; --left, at += rowStep, frac += step) {
         Pixel& pixel = *reinterpret_cast<Pixel*>(first + at);
         pixel = combine(shade(source[(frac >> FractionBits) & mask]), pixel);
     }
 }
 
 void R_ColumnLoop(const ColumnJob& job) { DrawColumn<std::uint8_t>(job, LitShading<std::uint8_t>(job), Overwrite); }
+
+template <std::size_t Width>
+void DrawWideColumn(const ColumnJob& job) {
+    using Pixels = std::array<std::uint8_t, Width>;
+    DrawColumn<Pixels>(job, LitShading<std::uint8_t>(job), [](std::uint8_t fresh, const Pixels&) {
+        Pixels pixels;
+        pixels.fill(fresh);
+        return pixels;
+    });
+}
 
 void R_TranslatedColumn8(const ColumnJob& job) {
     DrawColumn<std::uint8_t>(job, TranslatedShading<std::uint8_t>(job), Overwrite);
@@ -187,6 +198,12 @@ void R_SelectColumnDrawers(bool isIndexed) { SelectedDrawers = isIndexed ? &Inde
 const ColumnDrawers& R_ColumnDrawers(ColumnStyle style) { return SelectedDrawers->columns[static_cast<int>(style)]; }
 
 SpanDrawer R_SpanDrawer() { return SelectedDrawers->span; }
+
+ColumnDrawer R_WideColumnDrawer(int width) {
+    static constexpr std::array<ColumnDrawer, WidestColumn> ByWidth{R_ColumnLoop, DrawWideColumn<2>, DrawWideColumn<3>,
+                                                                    DrawWideColumn<4>};
+    return ByWidth[width - 1];
+}
 
 void R_FillSpan(const SpanJob& job) {
     for (int x = job.SpanX1; x <= job.SpanX2; ++x) RowStart[job.SpanRow][ColumnOffset[x]] = job.DrawFlatColor;

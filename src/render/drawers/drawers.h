@@ -63,5 +63,11 @@ void R_SelectColumnDrawers(bool isIndexed);
 const ColumnDrawers& R_ColumnDrawers(ColumnStyle style);
 SpanDrawer R_SpanDrawer();
 
+// The most neighbouring columns that one wide drawer paints alike.
+inline constexpr int WidestColumn = 4;
+
+// Plain 8-bit drawers for 1 to WidestColumn adjacent columns from ColumnX; they need a pixel step of 1.
+ColumnDrawer R_WideColumnDrawer(int width);
+
 // Paints the span in its DrawFlatColor.
 void R_FillSpan(const SpanJob& job);

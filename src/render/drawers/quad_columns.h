@@ -8,6 +8,9 @@
 
 inline constexpr int QuadWidth = 4;
 
+// The buffer pays only for texels that are enlarged at least this much. Other groups go straight to the screen.
+inline constexpr std::uint32_t LargestBufferedStep = FixedOne / 3;
+
 // Whether R_PaintColumns groups its columns. It needs 8-bit pixels without horizontal doubling.
 extern bool FourColumnMethod;
 
@@ -27,7 +30,8 @@ void R_QuadFlushPair(int x, const ColumnJob& job, bool blend);
 void R_QuadFlush(int x, const ColumnJob& job, bool blend);
 
 // Visits columns x1..x2 in order, with job.ColumnX set, and hands `paint` the drawer for that column's runs. Columns go
-// in aligned groups of one, two or four that share their light: `beginGroup` is called before the first of each.
+// in aligned groups of one, two or four that share their light: `beginGroup` is called before the first of each,
+// and leaves that column's colormap and step in the job.
 template <class BeginGroup, class Paint>
 void R_PaintColumns(ColumnJob& job, ColumnStyle style, int x1, int x2, BeginGroup beginGroup, Paint paint) {
     const ColumnDrawers drawers = R_ColumnDrawers(style);
@@ -37,11 +41,11 @@ void R_PaintColumns(ColumnJob& job, ColumnStyle style, int x1, int x2, BeginGrou
         while ((x & (width - 1)) != 0 || x + width - 1 > x2) width /= 2;
         job.ColumnX = x;
         beginGroup();
-        if (width > 1) R_QuadReset();
-        const ColumnDrawer draw = width > 1 ? drawers.toQuad : drawers.toScreen;
+        const bool buffered = width > 1 && job.ColumnStep <= LargestBufferedStep;
+        if (buffered) R_QuadReset();
+        const ColumnDrawer draw = buffered ? drawers.toQuad : drawers.toScreen;
         for (; job.ColumnX < x + width; ++job.ColumnX) paint(draw);
-        if (width == 2) R_QuadFlushPair(x, job, drawers.blends);
-        if (width == QuadWidth) R_QuadFlush(x, job, drawers.blends);
+        if (buffered) (width == QuadWidth ? R_QuadFlush : R_QuadFlushPair)(x, job, drawers.blends);
     }
 }
 

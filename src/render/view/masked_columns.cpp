@@ -35,8 +35,12 @@ void R_DrawMaskedWallRange(const DrawSeg& drawSeg, int x1, int x2) {
                   .TranslucencyLevel = seg.line->translucency * (FixedOne / 256),
                   .DrawFlatColor = R_FlatColorOf(seg)};
 
-    const auto chooseLight = [&] { job.ColumnColormap = drawSeg.maskedLighting.AtScale(drawSeg.ScaleAt(job.ColumnX)); };
-    R_PaintColumns(job, StyleOf(*seg.line), x1, x2, chooseLight, [&](ColumnDrawer draw) {
+    const auto beginGroup = [&] {
+        const FixedPoint scale = drawSeg.ScaleAt(job.ColumnX);
+        job.ColumnColormap = drawSeg.maskedLighting.AtScale(scale);
+        job.ColumnStep = R_InverseScale(scale);
+    };
+    R_PaintColumns(job, StyleOf(*seg.line), x1, x2, beginGroup, [&](ColumnDrawer draw) {
         const int x = job.ColumnX;
         std::int16_t& column = drawSeg.MaskedTextureCol[x];
         if (column == DrawSeg::ColumnDone) return;

@@ -23,6 +23,8 @@ std::uint32_t ToSpanCoordinate(WideFixed value) { return static_cast<std::uint32
 
 // The rows of one column; none when the top lies below the bottom.
 struct Rows {
+    bool operator==(const Rows&) const = default;
+
     int top = VisPlane::Unused;
     int bottom = 0;
 };
@@ -50,7 +52,7 @@ public:
         Rows before;
         for (int x = plane.MinX; x <= plane.MaxX; ++x) {
             const Rows here{plane.Top[x], plane.Bottom[x]};
-            R_EmitSpans(x, before, here);
+            if (here != before) R_EmitSpans(x, before, here);
             before = here;
         }
         R_EmitSpans(plane.MaxX + 1, before, {});

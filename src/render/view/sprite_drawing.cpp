@@ -31,15 +31,32 @@ void DrawPicture(const VisSprite& sprite, FixedPoint horizon, const ColumnValues
                   .ColumnColormap = sprite.Colormap,
                   .ColumnTranslation = sprite.Translation,
                   .TranslucencyLevel = sprite.shadow ? ShadowAlpha : sprite.Alpha};
-    R_PaintColumns(job, StyleOf(sprite), sprite.X1, sprite.X2, [&](ColumnDrawer draw) {
+    const auto columnAt = [&](int x) -> int {
+        return static_cast<std::uint16_t>(WholeUnits(sprite.StartFrac + (x - sprite.X1) * sprite.XIScale));
+    };
+    const auto paint = [&](ColumnDrawer draw) {
         const int x = job.ColumnX;
-        const int column = static_cast<std::uint16_t>(WholeUnits(sprite.StartFrac + (x - sprite.X1) * sprite.XIScale));
-        if (column < picture.width) {
+        if (const int column = columnAt(x); column < picture.width) {
             R_DrawMaskedPosts(picture.Column(column), {top, sprite.YScale, topClip[x], bottomClip[x]}, job, draw);
         } else if (!FourColumnMethod) {
             C_DevPrint("R_DrawSpriteRange: bad texturecolumn (%d)\n", column);
         }
-    });
+    };
+    const ColumnStyle style = StyleOf(sprite);
+    if (style != ColumnStyle::Plain || !FourColumnMethod || RenderPixelStep != 1) {
+        R_PaintColumns(job, style, sprite.X1, sprite.X2, paint);
+        return;
+    }
+    // An enlarged picture shows each of its columns several times over; those that are clipped alike are drawn as one.
+    for (int x = sprite.X1, next = x; x <= sprite.X2; x = next) {
+        const int last = std::min(x + WidestColumn - 1, sprite.X2);
+        do {
+            ++next;
+        } while (next <= last && columnAt(next) == columnAt(x) && topClip[next] == topClip[x] &&
+                 bottomClip[next] == bottomClip[x]);
+        job.ColumnX = x;
+        paint(R_WideColumnDrawer(next - x));
+    }
 }
 
 // A square of one blended colour. Only its outer columns are tested against the clips.
@@ -48,7 +65,8 @@ void DrawParticle(const VisSprite& sprite, FixedPoint horizon, const ColumnValue
     const std::int64_t top = (horizon - WideProduct(sprite.TextureMid, sprite.XScale) + FixedOne - 1) >> FractionBits;
     const std::int64_t bottom = top + ((sprite.X2 - sprite.X1) << DetailShiftX >> DetailShiftY);
     const std::int64_t first = std::max<std::int64_t>(top, std::max(topClip[sprite.X1], topClip[sprite.X2]) + 1);
-    const std::int64_t last = std::min<std::int64_t>(bottom, std::min(bottomClip[sprite.X1], bottomClip[sprite.X2]) - 1);
+    const std::int64_t last =
+        std::min<std::int64_t>(bottom, std::min(bottomClip[sprite.X1], bottomClip[sprite.X2]) - 1);
     const std::uint8_t color = sprite.Colormap[sprite.particleColor];
     const IndexBlend blend(sprite.Alpha);
     const int pixelStep = RenderPixelStep;

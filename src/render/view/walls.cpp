@@ -194,7 +194,10 @@ private:
         job.DrawFlatColor = R_FlatColorOf(seg);
         R_PaintColumns(
             job, DrawingFlat ? ColumnStyle::Fill : ColumnStyle::Plain, drawSeg.X1, drawSeg.X2,
-            [&] { job.ColumnColormap = lighting.AtScale(scale); },
+            [&] {
+                job.ColumnColormap = lighting.AtScale(scale);
+                job.ColumnStep = R_InverseScale(scale);
+            },
             [&](ColumnDrawer draw) { R_WallColumn<true>(job.ColumnX, draw); });
     }
 
