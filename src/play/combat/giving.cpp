@@ -52,7 +52,7 @@ void HandOver(PlayerRecord& player, Weapon weapon) {
 
 void GiveCopyOf(PlayerRecord& player, Weapon weapon) {
     player.bonusCount = PickupFlashTics;
-    player.weaponOwned[weapon] = true;
+    player.weaponOwned[weapon] = true;  // first, since ammunition makes a player reach for what is owned
     GiveAmmoFor(player, weapon, IsDeathmatch() ? 5 : 2);
     HandOver(player, weapon);
     if (player.body) S_PlayFromActor(*player.body, EntityChannel::Auto, "misc/w_pkup");

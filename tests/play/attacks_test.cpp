@@ -1,0 +1,162 @@
+#include "play/combat/attacks.h"
+
+#include <gtest/gtest.h>
+
+#include "play/movement/sector_change.h"
+#include "render/upcalls.h"
+#include "support/arena.h"
+
+namespace {
+
+using content::Box;
+
+TEST(Aiming, GoesForTheMiddleOfWhatShowsThroughAnOpening) {
+    content::MapBuilder map = Arena();
+    map.Room(Box(228, 0, 244, 1024), {.floor = 40, .tag = 1});
+    TestLevel level(map);
+    AActor& dummy = SpawnDummy(level, {328, 512});
+
+    // From a height of 36: over the sill at 4 / 100, to the dummy's top at 20 / 200.
+    const AimTarget target = P_AimHitscan(level.Player(), 0, AutoaimRange);
+    EXPECT_EQ(target.actor, &dummy);
+    EXPECT_NEAR(FixedToFloat(target.slope), 0.07, 0.001);
+
+    level.SectorTagged(1).floorHeight = Units(47);
+    EXPECT_EQ(P_AimHitscan(level.Player(), 0, AutoaimRange).actor, nullptr);
+}
+
+TEST(Hitscan, PuffsShortOfTheWallButNotInTheSky) {
+    TestLevel level(Arena({.ceilingFlat = content::SkyFlat}));
+    P_FireHitscan(level.Player(), 0, HitscanRange, FixedOne / 2, 10);
+    EXPECT_EQ(level.Count(ActorType::Puff), 0);
+    P_FireHitscan(level.Player(), 0, HitscanRange, 0, 10);
+    EXPECT_NEAR(FixedToFloat(level.First(ActorType::Puff).x), 1020, 0.1);
+}
+
+TEST(Hitscan, StopsAtTheFirstActorAndWorksImpactLinesOnTheWay) {
+    content::MapBuilder map = Arena();
+    map.Room(Box(900, 900, 960, 960), {.tag = 1});
+    map.Line({200, 400}, {200, 600}).Shoot(LineSpecial::FloorUpBy, {1, 64, 16});
+    TestLevel level(map);
+    const AActor& barrel = level.Spawn(ActorType::Barrel, {300, 512});
+    const AActor& behind = SpawnDummy(level, {400, 512});
+
+    P_FireHitscan(level.Player(), 0, HitscanRange, 0, 7);
+    EXPECT_EQ(barrel.health, barrel.info->hitPoints - 7);
+    EXPECT_EQ(DamageTo(behind), 0);
+    EXPECT_EQ(level.Count(ActorType::Puff), 1);
+    EXPECT_EQ(level.Count(ActorType::Blood), 0);
+    level.Run(5);
+    EXPECT_EQ(level.SectorTagged(1).floorHeight, Units(16));
+}
+
+TEST(Rail, PiercesEverythingUpToTheFirstInvulnerableActor) {
+    TestLevel level(Arena());
+    std::vector<AActor*> row;
+    for (const int x : {300, 400, 500, 600}) row.push_back(&SpawnDummy(level, {x, 512}));
+    row[2]->flags2.Set(ActorFlag2::INVULNERABLE);
+    P_FireRail(level.Player(), 50, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(DamageTo(*row[i]), i < 2 ? 50 : 0);
+    EXPECT_EQ(level.Count(ActorType::Blood), 2);
+}
+
+TEST(Splash, FallsOffWithDistanceAndPushesAway) {
+    TestLevel level(Arena());
+    AActor& spot = level.Spawn(ActorType::Puff, {98, 512});
+    spot.z = Units(-12);  // 30 aside of the player's middle and 40 below it
+
+    P_SplashDamage(spot, nullptr, 70);
+    EXPECT_EQ(level.Player().health, 80);
+    EXPECT_EQ(level.Player().velX, 30 * 20 * 350);
+    EXPECT_EQ(level.Player().velZ, 40 * 20 * 350 / 2);
+
+    C_LookupCVar("splashfactor")->SetAtOnce("2");
+    level.PlacePlayer({128, 512});
+    P_SplashDamage(spot, &level.Player(), 70);
+    EXPECT_EQ(level.Player().health, 40);
+    EXPECT_EQ(level.Player().velZ, 40 * 20 * 350);
+}
+
+TEST(Splash, SparesBossesAndWhatIsBehindAWall) {
+    content::MapBuilder map = Arena();
+    map.Pillar(Box(530, 400, 540, 600));
+    TestLevel level(map);
+    const AActor& boss = level.Spawn(ActorType::Juggernaut, {460, 500});
+    const AActor& sheltered = SpawnDummy(level, {570, 500});
+    const AActor& exposed = SpawnDummy(level, {500, 570});
+    P_SplashDamage(level.Spawn(ActorType::Puff, {500, 500}), nullptr, 128);
+    EXPECT_EQ(boss.health, boss.info->hitPoints);
+    EXPECT_EQ(DamageTo(sheltered), 0);
+    EXPECT_GT(DamageTo(exposed), 0);
+    EXPECT_EQ(exposed.velY, 0) << "it has no mass to push";
+}
+
+TEST(Splash, BarrelsGoByAxisDistanceAndSetOneAnotherOff) {
+    TestLevel level(Arena());
+    AActor& first = level.Spawn(ActorType::Barrel, {400, 500});
+    level.Spawn(ActorType::Barrel, {500, 500});
+    const AActor& dummy = SpawnDummy(level, {330, 440});
+    P_InflictDamage(first, nullptr, nullptr, 100);
+    level.Run(Seconds(3));
+    EXPECT_EQ(DamageTo(dummy), 128 - (70 - 20));
+    EXPECT_EQ(level.Count(ActorType::Barrel), 0);
+}
+
+TEST(Use, WorksALineFromItsFrontOnlyAndWithinReach) {
+    content::MapBuilder map = Arena();
+    map.Room(Box(900, 900, 960, 960), {.tag = 1});
+    map.Line({500, 600}, {500, 400}).Use(LineSpecial::FloorUpBy, {1, 64, 16});
+    const struct {
+        int x, facing;
+        bool works;
+    } cases[] = {{440, 0, true}, {430, 0, false}, {540, 180, false}};
+    for (const auto& each : cases) {
+        TestLevel level(map);
+        level.PlacePlayer({each.x, 500}, each.facing);
+        level.Use();
+        EXPECT_EQ(level.SectorTagged(1).floorHeight > 0, each.works) << each.x;
+    }
+}
+
+TEST(Crushing, HurtsTheLivingGrindsTheDeadAndDestroysWhatWasDropped) {
+    content::MapBuilder map = Arena();
+    map.Room(Box(400, 400, 600, 600), {.tag = 1});
+    TestLevel level(map);
+    AActor& corpse = level.Spawn(ActorType::Sentry, {450, 450});
+    P_InflictDamage(corpse, nullptr, nullptr, corpse.health);
+    const AActor& straddling = SpawnDummy(level, {390, 500});
+    AActor& departed = SpawnDummy(level, {550, 550});
+    level.Place(departed, {370, 560});
+    ASSERT_EQ(level.Count(ActorType::Clip), 1);
+
+    Sector& press = level.SectorTagged(1);
+    press.ceilingHeight = Units(8);
+    for (LevelTime = 1; LevelTime <= 8; ++LevelTime) EXPECT_TRUE(P_SectorHeightChanged(press, 10));
+    EXPECT_EQ(DamageTo(straddling), 20);
+    EXPECT_EQ(DamageTo(departed), 0);
+    EXPECT_EQ(level.Count(ActorType::Blood), 2);
+    EXPECT_EQ(IdOf(*corpse.state), StateId::Gibs);
+    EXPECT_EQ(corpse.radius, 0);
+    EXPECT_EQ(level.Count(ActorType::Clip), 0);
+
+    press.ceilingHeight = Units(56);
+    EXPECT_FALSE(P_SectorHeightChanged(press, 10));
+}
+
+TEST(ChaseCamera, StandsBehindThePlayerAndKeepsOutOfWallsAndCeilings) {
+    TestLevel level(Arena({.ceiling = 64}));
+    CameraPosition camera = P_PlaceChaseCamera(level.Player());
+    EXPECT_NEAR(FixedToFloat(camera.x), 128 - 90, 0.1);
+    EXPECT_NEAR(FixedToFloat(camera.z), 48, 0.1);
+
+    level.Player().pitch = Degrees(45);
+    camera = P_PlaceChaseCamera(level.Player());
+    EXPECT_NEAR(FixedToFloat(camera.x), 128 - 16, 0.2);
+    EXPECT_LT(camera.z, Units(64));
+
+    level.Player().pitch = 0;
+    level.PlacePlayer({40, 512});
+    EXPECT_NEAR(FixedToFloat(P_PlaceChaseCamera(level.Player()).x), 90.0 / 16, 0.1);
+}
+
+}  // namespace

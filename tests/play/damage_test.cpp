@@ -1,0 +1,199 @@
+#include "play/combat/damage.h"
+
+#include <gtest/gtest.h>
+
+#include "core/text/string_table.h"
+#include "play/combat/obituaries.h"
+#include "support/arena.h"
+#include "support/printed.h"
+#include "world/bot_record.h"
+
+namespace {
+
+void Hurt(AActor& target, AActor* by, int damage, MeansOfDeath means = MeansOfDeath::Unknown) {
+    P_InflictDamage(target, by, by, damage, means);
+}
+
+TEST(Damage, ArmourCheatsAndPlacesDecideWhatAPlayerLoses) {
+    struct Case {
+        const char* name;
+        int damage, healthAfter;
+        int armorType = 0, armor = 0, armorAfter = 0;
+        Armor piercing = Armor::Absorbs;
+        Skill skill = Skill::Normal;
+        bool god = false;
+        SectorKind floor{};
+    };
+    const Case cases[] = {
+        {"green armour", 30, 80, 1, 50, 40},
+        {"blue armour", 30, 85, 2, 50, 35},
+        {"armour used up", 30, 74, 2, 4, 0},
+        {"armour bypassed", 30, 70, 2, 50, 50, Armor::Bypassed},
+        {.name = "easiest skill", .damage = 31, .healthAfter = 85, .skill = Skill::Easiest},
+        {.name = "god", .damage = 999, .healthAfter = 100, .god = true},
+        {.name = "god slain", .damage = 1000, .healthAfter = 0, .god = true},
+        {.name = "the floor that ends the level", .damage = 500, .healthAfter = 1, .floor = SectorKind::HurtAndExit},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        TestLevel level(Arena({.special = each.floor}), {.skill = each.skill});
+        PlayerRecord& player = level.Record();
+        player.armorType = each.armorType;
+        player.armorPoints = each.armor;
+        player.cheats.Set(Cheat::God, each.god);
+        P_InflictDamage(level.Player(), nullptr, nullptr, each.damage, MeansOfDeath::Unknown, each.piercing);
+        EXPECT_EQ(player.health, each.healthAfter);
+        EXPECT_EQ(std::max(level.Player().health, 0), each.healthAfter);
+        EXPECT_EQ(player.armorPoints, each.armorAfter);
+        EXPECT_EQ(player.armorType != 0, each.armorAfter != 0);
+        EXPECT_EQ(player.playerState == PlayerState::Dead, each.healthAfter == 0);
+    }
+}
+
+TEST(Damage, PushesByMassExceptWithTheChainsaw) {
+    TestLevel level(Arena());
+    AActor& golem = level.Spawn(ActorType::Golem, {300, 512});
+    golem.flags2.Set(ActorFlag2::DORMANT);
+    Hurt(golem, &level.Player(), 72);
+    EXPECT_NEAR(golem.velX, Units(1), 32);
+    EXPECT_EQ(golem.health, golem.info->hitPoints) << "the dormant are pushed but not hurt";
+
+    level.Record().readyWeapon = Weapon::Chainsaw;
+    Hurt(golem, &level.Player(), 72);
+    EXPECT_NEAR(golem.velX, Units(1), 32);
+}
+
+TEST(Damage, AMonsterTurnsOnItsAttackerAndHoldsTheGrudge) {
+    TestLevel level(Arena());
+    AActor& golem = level.Spawn(ActorType::Golem, {500, 200});
+    AActor& sentry = level.Spawn(ActorType::Sentry, {700, 200});
+    AActor& mender = level.Spawn(ActorType::Mender, {900, 200});
+
+    Hurt(golem, &mender, 1);
+    EXPECT_FALSE(golem.target);
+    Hurt(golem, &sentry, 1);
+    Hurt(golem, &level.Player(), 1);
+    EXPECT_EQ(golem.target, &sentry);
+    EXPECT_NE(IdOf(*golem.state), golem.info->initialState);
+
+    Hurt(mender, &sentry, 1);
+    Hurt(mender, &level.Player(), 1);
+    EXPECT_EQ(mender.target, &level.Player());
+}
+
+TEST(Damage, TeamMatesAreSparedButMonstersAndSuicideAreNot) {
+    TestLevel level(Arena(), {.players = 2, .dmflags = DmFlag::NoFriendlyFire});
+    Hurt(level.Player(), &level.Player(1), 10);
+    EXPECT_EQ(level.Record().health, 100);
+    Hurt(level.Player(), &level.Spawn(ActorType::Sentry, {500, 500}), 10);
+    EXPECT_EQ(level.Record().health, 90);
+    Hurt(level.Player(), &level.Player(), TelefragDamage, MeansOfDeath::Suicide);
+    EXPECT_EQ(level.Record().health, 0);
+}
+
+TEST(Damage, BotsHaveArmourAndScoreFrags) {
+    TestLevel level(Arena(), {.deathmatch = true});
+    AActor& bot = level.Spawn(ActorType::Bot, {500, 500});
+    Bots[0].armor = 8;
+    Hurt(bot, &level.Player(), 30);
+    EXPECT_EQ(bot.health, 78);
+    Hurt(level.Player(), &bot, 100);
+    Hurt(bot, &level.Player(), 100);
+    EXPECT_EQ(Bots[0].frags, 1);
+    EXPECT_EQ(level.Record().fragCount, 1);
+}
+
+TEST(Death, CountsTheKillRunsTheSpecialAndLeavesTheLoot) {
+    using enum ActorType;
+    for (const auto& [type, loot] : {std::pair{Sentry, Clip}, {Diver, Clip}, {Warden, Shotgun}, {Gunner, Chaingun}}) {
+        content::MapBuilder map = Arena();
+        map.Room(content::Box(900, 900, 960, 960), {.tag = 1});
+        map.Thing(type, {500, 500}).Id(7).Special(LineSpecial::FloorUpBy, {1, 64, 16});
+        TestLevel level(map);
+        AActor& monster = level.Thing(7);
+        Hurt(monster, &level.Player(), monster.health);
+        level.Run(Seconds(2));
+
+        EXPECT_EQ(level.Record().killCount, 1);
+        EXPECT_EQ(KilledMonsters, 1);
+        EXPECT_EQ(level.SectorTagged(1).floorHeight, Units(16));
+        EXPECT_EQ(monster.tid, 0);
+        EXPECT_TRUE(level.First(loot).Has(ActorFlag::DROPPED));
+    }
+}
+
+TEST(Death, OverkillBurstsAndAStrayKillCountsOnlyWhenPlayingAlone) {
+    for (const bool alone : {false, true}) {
+        TestLevel level(Arena());
+        Multiplayer = !alone;
+        AActor& sentry = level.Spawn(ActorType::Sentry, {500, 500});
+        Hurt(sentry, nullptr, 2 * sentry.health + 1);
+        EXPECT_EQ(IdOf(*sentry.state), sentry.info->extremeDeathState);
+        EXPECT_EQ(level.Record().killCount, alone ? 1 : 0);
+    }
+}
+
+TEST(Death, TheFragLimitEndsTheLevel) {
+    TestLevel level(Arena(), {.players = 3, .deathmatch = true});
+    fraglimit.SetAtOnce("2");
+    level.Run();
+    Hurt(level.Player(1), &level.Player(), 100);
+    EXPECT_EQ(PendingAction, PA_None);
+    Hurt(level.Player(2), &level.Player(), 100);
+    EXPECT_EQ(PendingAction, PA_LevelCompleted);
+    EXPECT_EQ(level.Record().frags[2], 1);
+}
+
+TEST(Obituaries, TellTheCause) {
+    using enum MeansOfDeath;
+    enum Culprit { World, Self, Rival, Monster, FadingMonster };
+    const struct {
+        Culprit culprit;
+        MeansOfDeath means;
+        const char* line;
+    } cases[] = {
+        {World, Lava, "Player1 was poured with the brass.\n"},
+        {World, Unknown, "Player1 was lost at sea.\n"},
+        {Self, Suicide, "Player1 cut her own air line.\n"},
+        {Self, Rocket, "Player1 was her own undoing.\n"},
+        {Rival, Rail, "Player1 was skewered by Player2\n"},
+        {Rival, Unknown, "Player1 was lost at sea.\n"},
+        {Monster, Melee, "Player1 was pounded by a Golem.\n"},
+        {Monster, Unknown, "Player1 was felled by a Golem.\n"},
+        {FadingMonster, Melee, "Player1 mistook a Golem for a shadow.\n"},
+    };
+    for (const auto& each : cases) {
+        TestLevel level(Arena(), {.players = 2, .deathmatch = true});
+        level.Record().userInfo.gender = Gender::Female;
+        level.Run();
+        AActor* const culprits[] = {nullptr, &level.Player(), &level.Player(1),
+                                    &level.Spawn(ActorType::Golem, {500, 500}),
+                                    &level.Spawn(ActorType::FadingGolem, {600, 500})};
+        PrintedText printed;
+        Hurt(level.Player(), culprits[each.culprit], 100, each.means);
+        EXPECT_EQ(printed.Text(), each.line);
+    }
+}
+
+TEST(Obituaries, KillingATeamMateShamesTheKiller) {
+    TestLevel level(Arena(), {.players = 2});
+    level.Run();
+    PrintedText printed;
+    Hurt(level.Player(), &level.Player(1), 100, MeansOfDeath::Rail);
+    EXPECT_TRUE(printed.Text().starts_with("Player2 ")) << printed.Text();
+    EXPECT_EQ(level.Record(1).fragCount, -1);
+}
+
+TEST(Obituaries, APatchedTextIsNeverAFormat) {
+    TestLevel level(Arena(), {.players = 2, .deathmatch = true});
+    level.Run();
+    const std::string padding(2000, 'x');
+    D_StringTable()[static_cast<int>(StringId::OB_RAILGUN)].Current = "%n %s %s %h 100%" + padding;
+    level.Record(1).userInfo.name = "%g";
+    PrintedText printed;
+    Hurt(level.Player(), &level.Player(1), 100, MeansOfDeath::Rail);
+    EXPECT_TRUE(printed.Text().starts_with("Player1 %n %g %s him 100%xxx")) << printed.Text();
+    EXPECT_EQ(P_SubstitutePronouns("%g %h %p %", Gender::Cyborg), "it it its %");
+}
+
+}  // namespace
