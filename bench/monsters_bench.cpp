@@ -36,16 +36,12 @@ content::MapBuilder Hall(int monsters) {
     return map;
 }
 
-int CountCorpses() {
-    int corpses = 0;
-    for (const AActor& actor : FActorScan()) corpses += actor.Has(ActorFlag::CORPSE) ? 1 : 0;
-    return corpses;
-}
-
 void AwakeMonsters(benchmark::State& state) {
     const auto monsters = static_cast<int>(state.range(0));
     TestLevel level(Hall(monsters));
     Multiplayer = true;  // the dearer case: a monster tests its line of sight at every step
+    // They fight one another too, and must all be there at the end.
+    for (AActor& actor : FActorScan()) actor.flags2.Set(ActorFlag2::INVULNERABLE);
     level.Record().cheats = Cheat::God;
     P_RaiseAlarm(level.Player(), level.Player());
     level.Run(Seconds(1));
@@ -54,7 +50,6 @@ void AwakeMonsters(benchmark::State& state) {
 
     using benchmark::Counter;
     const auto tics = static_cast<double>(state.iterations());
-    state.counters["killed"] = static_cast<double>(CountCorpses());
     state.counters["times_real_time"] = Counter(tics / TicRate, Counter::kIsRate);
     state.counters["per_monster_tic"] = Counter(tics * monsters, Counter::kIsRate | Counter::kInvert);
 }

@@ -109,9 +109,10 @@ TEST(Pickups, InCooperativePlayWeaponsAndKeysStayForTheOthers) {
     TestLevel level(Arena(), {.players = 2});
     Multiplayer = true;
     level.Record(1).userInfo.neverSwitchWeapon = true;
+    for (PlayerRecord& player : Players) player.ammo[AmmoType::Shells] = 1;
     for (const int player : {0, 0, 1}) {
         EXPECT_FALSE(Touch(level, Shotgun, {}, player) || Touch(level, RedSkull, {}, player));
-        EXPECT_EQ(level.Record(player).ammo[AmmoType::Shells], 8);
+        EXPECT_EQ(level.Record(player).ammo[AmmoType::Shells], 1 + 8);
         EXPECT_TRUE(level.Record(player).keys[Key::RedSkull]);
         EXPECT_EQ(level.Record(player).pendingWeapon, player == 0 ? Weapon::Shotgun : Weapon::NoChange);
     }
