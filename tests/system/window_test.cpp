@@ -48,6 +48,28 @@ TEST(Window, TakesTypedCommandsAndShowsTheConsole) {
     EXPECT_TRUE(program.Folder().Has("ulmaris.cfg"));
 }
 
+TEST(Window, TheMenusStartSaveLoadAndQuitAGame) {
+    const VirtualDesktop desktop(640, 480);
+    Program program;
+    desktop.Host(program);
+    program.SetAutoexec("set wipetype 0\n");
+    program.Start({"+bind", "p", "echo playing", "+echo", "ready"});
+    ASSERT_TRUE(program.AwaitLogged("ready"));
+
+    desktop.Do("key --delay 100 Escape n Return i Return p");
+    ASSERT_TRUE(program.AwaitLogged("playing"));
+    desktop.Do("key Escape s Return 2 Return");
+    desktop.TypeLine("first dive");
+    ASSERT_TRUE(program.AwaitLogged("game saved"));
+    desktop.Do("key --delay 100 Escape n Return u Return Escape l Return 2 Return grave");
+    desktop.TypeLine("echo skill $skill");
+    ASSERT_TRUE(program.AwaitLogged("\nskill 0\n"));  // the saved game's, not the second one's
+
+    desktop.Do("key --delay 100 Escape Escape q Return y");
+    EXPECT_EQ(program.Wait().exitCode, 0);
+    EXPECT_THAT(program.Folder().Read("brasksv1.bks"), testing::StartsWith("FIRST DIVE"));
+}
+
 TEST(Window, WithoutADisplayTheProgramSaysSo) {
     Program program;
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {

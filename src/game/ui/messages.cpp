@@ -96,7 +96,7 @@ void C_NotifyText(int level, std::string_view text) {
     if (LastLineEnd == LineEnd::Unfinished && level != last.Level) LastLineEnd = LineEnd::Complete;
     const std::string start = LastLineEnd == LineEnd::Unfinished ? last.Text : "";
     for (TextLine& line : SplitForScreen(start + std::string(text))) {
-        if (LastLineEnd == LineEnd::Complete) std::ranges::rotate(NotifyLines, NotifyLines.begin() + 1);
+        if (LastLineEnd == LineEnd::Complete) std::shift_left(NotifyLines.begin(), NotifyLines.end(), 1);
         last = {ExpiryAfter(con_notifytime), level, std::move(line.Text)};
         LastLineEnd = LineEnd::Complete;
     }
