@@ -61,7 +61,7 @@ TEST(WholeFile, OnlyRegularFilesAreReadable) {
     EXPECT_EQ(RecoverableErrorOf([] { M_ReadWholeFile("/absent"); }), "Couldn't read file /absent");
 }
 
-TEST(WholeFile, WritesThroughLinksAndToDevices) {
+TEST(WholeFile, WritesThroughLinksButNotOverFolders) {
     const TempFolder folder;
     std::filesystem::create_symlink(folder.Write("real", "old"), folder.Path("link"));
     EXPECT_TRUE(M_WriteWholeFile(folder.Path("link"), "new"));

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
+#include "support/loopback.h"
 #include "support/program.h"
 
 namespace {
@@ -49,6 +52,30 @@ TEST(Program, KeepsItsFilesAtHomeWhenRunFromACdRom) {
     EXPECT_EQ(program.Run({"-cdrom", "+quit"}).exitCode, 0);
     EXPECT_TRUE(program.Folder().Has("braskdat/ulmaris.cfg"));
     EXPECT_FALSE(program.Folder().Has("ulmaris.cfg"));
+}
+
+TEST(Program, FinishesItsRecordingAtExitAndPlaysItFromAnotherFolder) {
+    Program recorder;
+    recorder.Start({"-record", "run", "+echo", "ready"});
+    ASSERT_TRUE(recorder.AwaitLogged("ready\n"));
+    recorder.SendSignal(SIGTERM);
+    ASSERT_EQ(recorder.Wait().exitCode, 0);
+
+    Program viewer;
+    viewer.Start({"-playdemo", recorder.Folder().Path("run.lmp"), "+echo", "skipped"});
+    EXPECT_TRUE(viewer.AwaitLogged("Demo ended.\n"));
+    EXPECT_FALSE(viewer.Wait(0).Logged("skipped"));
+}
+
+TEST(Program, OnlyTheArbitratorsGroupsSetTheRulesOfANetworkGame) {
+    const std::string firstPort = std::to_string(FreePort());
+    const std::string secondPort = std::to_string(FreePort());
+    Program first;
+    Program second;
+    first.Start({"-port", firstPort, "-net", "1", "127.0.0.1:" + secondPort, "+timelimit", "7"});
+    second.Start({"-port", secondPort, "-net", "2", "127.0.0.1:" + firstPort, "+get", "timelimit", "+fraglimit", "9"});
+    EXPECT_TRUE(second.AwaitLogged("\"timelimit\" is \"7\"\nOnly player 1 can change fraglimit\n"))
+        << second.Wait(0).log;
 }
 
 }  // namespace

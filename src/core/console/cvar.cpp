@@ -119,10 +119,6 @@ void FConsoleVariable::ApplyString(std::string_view value) {
     }
 }
 
-void FConsoleVariable::AcceptShared(std::string_view value) {
-    if (!Latch(value)) SetAtOnce(value);
-}
-
 void FConsoleVariable::SetAtOnce(std::string_view value) {
     Store(value);
     pendingText.reset();

@@ -61,10 +61,7 @@ public:
     // Ignores write protection. A latched change waits, and a shared one is sent round as a net command.
     void ApplyString(std::string_view value);
 
-    // Carries out a shared change that has come round: it is not sent again, but is latched if it must be.
-    void AcceptShared(std::string_view value);
-
-    // Neither latches nor sends the change.
+    // Neither latches nor sends the change, and forgets a latched one.
     void SetAtOnce(std::string_view value);
 
     // Also sets the value, while the cvar is unchanged.
