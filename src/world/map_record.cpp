@@ -92,10 +92,13 @@ ClusterRecord& G_DefineCluster(int number) {
 }
 
 std::string G_MapNameByLevelNumber(int number) {
-    for (MapTable* table : {&Known.mapInfoMaps, &Known.builtinMaps}) {
-        if (const MapRecord* record = Find(*table, number, &MapRecord::levelNumber)) return record->mapName;
+    const MapRecord* record = Find(Known.mapInfoMaps, number, &MapRecord::levelNumber);
+    // The built-in maps have each number twice, and an edition with numbered maps has no episodes.
+    if (record == nullptr && Edition.flags.Has(EditionFlag::NumberedMaps)) {
+        record = G_BuiltinMapRecord(NumberedMapName(number));
     }
-    return {};
+    if (record == nullptr) record = Find(Known.builtinMaps, number, &MapRecord::levelNumber);
+    return record != nullptr ? record->mapName : "";
 }
 
 std::string G_MapNameFromNumbers(int episode, int map) {

@@ -75,6 +75,8 @@ TEST(MapInfo, BlocksStartFromTheDefaultsAndReplaceEarlierOnes) {
     EXPECT_EQ(map.flags, LevelFlag::JumpAllowed | LevelFlag::SpecialLowersFloor);
     EXPECT_EQ(G_MapRecordByName("MAP100")->levelNumber, 0);
     EXPECT_EQ(G_MapNameByLevelNumber(2), "MAP02");
+    EXPECT_EQ(G_MapNameByLevelNumber(3), "MAP03");
+    Edition = FourEpisodeEdition;
     EXPECT_EQ(G_MapNameByLevelNumber(3), "E1M3");
 
     EXPECT_TRUE(G_ClusterRecordByNumber(20).hub);

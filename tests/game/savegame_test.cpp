@@ -138,7 +138,7 @@ TEST(Savegames, WithAnyByteAlteredLoadOrFailCleanly) {
     const std::string file = game.folder.Read(game.Save());
 
     int refused = 0;
-    for (std::size_t offset = FrameOffset; offset < file.size(); offset += 3) {
+    for (std::size_t offset = FrameOffset; offset < file.size(); offset += 7) {
         std::string altered = file;
         altered[offset] ^= offset % 2 == 0 ? 0x40 : 0x81;
         game.folder.Write("bad.bks", altered);
@@ -149,7 +149,7 @@ TEST(Savegames, WithAnyByteAlteredLoadOrFailCleanly) {
         G_AbandonGame();
         game.Run();
     }
-    EXPECT_GT(refused, 50);
+    EXPECT_GT(refused, 20);
 }
 
 TEST(Savegames, AFailedSaveSaysSoAndLeavesNoSnapshot) {

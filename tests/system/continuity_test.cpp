@@ -76,6 +76,8 @@ content::WadFile Works() {
     map.PlayerStart(1, {48, 256}, 180);
     map.Thing(ActorType::Barrel, {900, 100}).Id(QuakeSpot);
     map.Thing(ActorType::GreenArmor, {48, 256});
+    map.Thing(ActorType::Sower, {1200, 100}, 180);
+    for (const int y : {100, 300, 500}) map.Thing(ActorType::SowerTarget, {1000, y});
     int x = 400;
     for (const ActorType type : {ActorType::Sentry, ActorType::Brinekin, ActorType::Snapper, ActorType::Strider,
                                  ActorType::Mender, ActorType::Hive, ActorType::Warden}) {

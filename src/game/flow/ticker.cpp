@@ -11,6 +11,7 @@
 #include "game/flow/title_cycle.h"
 #include "game/net/dispatcher.h"
 #include "game/net/net_game.h"
+#include "game/net/nodes.h"
 #include "game/net/tic_entries.h"
 #include "game/saves/savegame.h"
 #include "game/ui/automap.h"
@@ -90,7 +91,7 @@ void TakeDeliveredCommand(int number) {
     Players[number].command = TicRings[number][slot].command;
     Proto_RunTicNetCommands(number, slot);
     if (DemoRecording) G_RecordTic(Players[number].command, number, slot);
-    if (NetGame && IsFirstTicOfCommand()) CheckConsistency(number, slot);
+    if (NetGame && IsFirstTicOfCommand() && NodeOfPlayer(number) != nullptr) CheckConsistency(number, slot);
 }
 
 // False when a demo has run out. While one plays, what the viewer's node delivers counts for nothing.

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "play/actors/respawn.h"
 #include "play/level/save_sections.h"
+#include "play/monsters/heart.h"
 #include "play/polyobjects/polyobjects.h"
 #include "play/specials/map_references.h"
 #include "play/specials/sector_effect.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::int32_t PolyobjectMarker = 104;
 
 const SaveSection itemQueueSection("ITEM", P_PersistItemRespawnQueue);
+const SaveSection sowerSection("SOWR", P_TransferBrainProgress);
 
 void TransferColormaps(FObjectArchive& archive, const TintedColormapSet*& set) {
     Rgb tint = set->Tint;
