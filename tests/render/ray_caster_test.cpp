@@ -226,7 +226,7 @@ TEST_F(AgainstRayCaster, FromManyPlaces) {
 }
 
 TEST_F(AgainstRayCaster, InOtherModesSizesAndFieldsOfView) {
-    ExpectAgreement({100, 500}, 5, 0, 2, 50);
+    ExpectAgreement({100, 500}, 5, 0, 2, 60);
     ExpectAgreement({350, 200}, 150, 0, 1, 120);
     stage.SetMode(640, 480);
     ExpectAgreement({560, 520}, 350, -10, 2);

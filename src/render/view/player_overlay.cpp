@@ -56,14 +56,13 @@ void R_DrawPSprite(const WeaponSprite& weapon, const Lighting& lighting, bool sh
     constexpr FixedPoint VirtualHorizon = Units(VirtualHeight / 2) + FixedOne / 2;
     const SpriteFrameRecord* const frame = FrameOf(*weapon.state);
     if (!frame) return;
-    const FixedPoint scale = CenterXFrac / (VirtualWidth / 2);
     const bool glows = (weapon.state->frame & FrameFullBright) != 0 && !lighting.FoggySector;
-    VisSprite sprite{.XScale = scale,
-                     .YScale = FixedProduct(scale, YAspect),
+    VisSprite sprite{.XScale = WeaponSpriteScale,
+                     .YScale = WeaponSpriteYScale,
                      .TextureMid = WideFixed{frame->TopOffset[0]} - weapon.y + VirtualHorizon,
                      .Colormap = glows ? lighting.FullBright() : lighting.Nearest(),
                      .shadow = shadow};
-    if (R_PlacePicture(sprite, *frame, 0, WideFixed{weapon.x} - Units(VirtualWidth / 2), FixDivide(FixedOne, scale))) {
+    if (R_PlacePicture(sprite, *frame, 0, WideFixed{weapon.x} - Units(VirtualWidth / 2), WeaponSpriteInvScale)) {
         R_DrawSpriteRange(sprite, Units(ViewRows / 2), FullCeilingClip, FullFloorClip);
     }
 }

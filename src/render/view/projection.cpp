@@ -18,6 +18,9 @@ std::vector<BinaryAngle> XToViewAngle;
 BinaryAngle ClipAngle = 0;
 std::vector<FixedPoint> YSlope;
 std::vector<FixedPoint> DistScale;
+FixedPoint WeaponSpriteScale = FixedOne;
+FixedPoint WeaponSpriteYScale = FixedOne;
+FixedPoint WeaponSpriteInvScale = FixedOne;
 
 namespace {
 
@@ -55,6 +58,9 @@ void R_SetupProjection(int fieldOfViewFine) {
     YAspect = WideQuotient((ScreenCanvas->Height >> DetailShiftY) * VirtualWidth,
                            (ScreenCanvas->Width >> DetailShiftX) * VirtualHeight);
     R_BuildViewAngleMaps(fieldOfViewFine);
+    WeaponSpriteScale = CenterXFrac / (VirtualWidth / 2);
+    WeaponSpriteYScale = FixedProduct(WeaponSpriteScale, YAspect);
+    WeaponSpriteInvScale = FixDivide(FixedOne, WeaponSpriteScale);
     DistScale.resize(ViewColumns);
     for (int x = 0; x < ViewColumns; ++x) DistScale[x] = FixDivide(FixedOne, Abs(Cosine(XToViewAngle[x])));
     YSlope.resize(ViewRows);

@@ -46,6 +46,11 @@ extern BinaryAngle ClipAngle;
 extern std::vector<FixedPoint> YSlope;
 extern std::vector<FixedPoint> DistScale;
 
+// From the 320 x 200 screen that weapon sprites are drawn for to the view, and back.
+extern FixedPoint WeaponSpriteScale;
+extern FixedPoint WeaponSpriteYScale;
+extern FixedPoint WeaponSpriteInvScale;
+
 // Fits all of the above to the view window and to a field of view in fine angles.
 void R_SetupProjection(int fieldOfViewFine);
 
