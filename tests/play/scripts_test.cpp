@@ -351,6 +351,8 @@ TEST(ScriptFaults, EndThatScriptWithAMessageAndNothingElse) {
         {{105}, "Unknown P-Code 105 in script 1\n"},
         {{-1}, "Unknown P-Code -1 in script 1\n"},
         {{PCODE_Restart}, "Runaway script 1 terminated\n"},
+        {{PCODE_Special1Direct, int(FlickerLight), 1, PCODE_Restart}, "Runaway script 1 terminated\n"},
+        {{PCODE_Special2Direct, int(Spawn), 2, int(ActorType::Barrel), PCODE_Restart}, "Runaway script 1 terminated\n"},
         {{PCODE_Timer, PCODE_Restart}, "Stack overflow in script 1\n"},
         {{PCODE_Delay}, "Stack underflow in script 1\n"},
         {{PCODE_Timer, PCODE_LineSide, PCODE_Divide}, "Division by zero in script 1\n"},

@@ -6,6 +6,7 @@
 #include "core/console/named_stat.h"
 #include "core/cycle_count.h"
 #include "core/memory/zone.h"
+#include "core/object/thinker_census.h"
 #include "core/object/thinker_ref.h"
 #include "core/text/strings.h"
 #include "core/upcalls.h"
@@ -20,6 +21,7 @@ DThinker* firstThinker = nullptr;
 DThinker* lastThinker = nullptr;
 
 std::uint64_t thinkCycles = 0;
+unsigned thinkersMade = 0;
 const FNamedStat thinkStat("think", [] { return Format("Think time = %04.1f ms", CyclesToMilliseconds(thinkCycles)); });
 
 struct HandleSlots {
@@ -55,7 +57,12 @@ void Retire(ThinkerHandle handle) {
 
 }  // namespace
 
-DThinker::DThinker() : handle(TakeHandle()) { LinkAtTail(); }
+unsigned ThinkersEverMade() { return thinkersMade; }
+
+DThinker::DThinker() : handle(TakeHandle()) {
+    ++thinkersMade;
+    LinkAtTail();
+}
 
 DThinker::~DThinker() {
     Retire(handle);  // for one whose constructor threw

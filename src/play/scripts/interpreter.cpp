@@ -5,6 +5,7 @@
 #include "core/console/cvar.h"
 #include "core/console/print.h"
 #include "core/math/random.h"
+#include "core/object/thinker_census.h"
 #include "core/text/strings.h"
 #include "play/polyobjects/polyobjects.h"
 #include "play/scripts/pcodes.h"
@@ -21,7 +22,11 @@
 
 namespace {
 
+// A loop without a delay reaches one of these. If it starts lights or spawns things, it would use up the zone before
+// it reached the first.
 constexpr int MostPCodesPerTic = 500000;
+constexpr int MostThinkersPerTic = 4096;
+
 constexpr float FullVolume = 127;
 
 // Thrown by whatever a sound script would never do. It ends that script only.
@@ -243,7 +248,9 @@ void Interpreter::RunSpecial(Source source, int argumentCount) {
     Require(special >= 0 && special < LineSpecialCount, "Bad special number");
     SpecialCall call{script.ActivationLine, script.Activator, {}};
     Take(source, std::span(call.args).first(argumentCount));
+    const unsigned before = ThinkersEverMade();
     P_RunSpecial(static_cast<LineSpecial>(special), call, script.LineSide);
+    script.thisTic.thinkersMade += static_cast<int>(ThinkersEverMade() - before);
 }
 
 std::int32_t& Interpreter::Variable(int scope) {
@@ -346,7 +353,10 @@ void DLevelScript::Interpret() {
     EndWaitIfOver(*this);
     try {
         Interpreter interpreter(*this);
-        while (State == ScriptState::Running && ++pcodesThisTic <= MostPCodesPerTic) interpreter.Step();
+        while (State == ScriptState::Running && ++thisTic.pcodes <= MostPCodesPerTic &&
+               thisTic.thinkersMade <= MostThinkersPerTic) {
+            interpreter.Step();
+        }
     } catch (const ScriptFault& fault) {
         C_Print("%s in script %d\n", fault.what.c_str(), Number);
         State = ScriptState::Remove;

@@ -102,7 +102,7 @@ void DACSThinker::Destroy(DLevelScript& script) {
 }
 
 void DACSThinker::RunTic() {
-    for (DLevelScript* script = FirstScript; script; script = script->Next) script->pcodesThisTic = 0;
+    for (DLevelScript* script = FirstScript; script; script = script->Next) script->thisTic = {};
 
     // A script can move and end only itself, so the successor noted beforehand stays valid.
     for (DLevelScript* script = FirstScript; script;) {

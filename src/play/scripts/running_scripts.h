@@ -56,7 +56,12 @@ public:
     Line* ActivationLine = nullptr;
     std::int32_t LineSide = 0;
     std::int32_t PrintStart = 0;  // where on the stack the items of a print begin
-    int pcodesThisTic = 0;        // a script may get several turns in one tic
+
+    // What the runaway guard counts. A script may get several turns in one tic.
+    struct {
+        int pcodes = 0;
+        int thinkersMade = 0;
+    } thisTic;
 
 private:
     DLevelScript() = default;
