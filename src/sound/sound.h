@@ -66,6 +66,9 @@ void S_ReattachSounds(const AActor& from, const AActor* to);
 bool S_IsActorPlaying(const AActor* actor, int sound);
 bool S_IsOriginPlaying(SoundOrigin origin, int sound);
 
+// Lists the channels over the view while the cvar `noise` is set.
+void S_DrawSoundDebug();
+
 // Takes the levels of `snd_sfxvolume` and `snd_musicvolume`.
 void S_Init();
 

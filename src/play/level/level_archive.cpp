@@ -6,7 +6,6 @@
 #include "play/level/save_sections.h"
 #include "play/monsters/heart.h"
 #include "play/polyobjects/polyobjects.h"
-#include "play/specials/map_references.h"
 #include "play/specials/sector_effect.h"
 #include "render/palette/tinted_colormaps.h"
 #include "render/textures/colormaps.h"
@@ -14,6 +13,7 @@
 #include "render/textures/textures.h"
 #include "sound/sequences.h"
 #include "world/actor.h"
+#include "world/map_references.h"
 #include "world/player.h"
 #include "world/polyobject.h"
 

@@ -25,6 +25,7 @@
 #include "render/textures/render_data.h"
 #include "render/textures/sprites.h"
 #include "render/view/viewpoint.h"
+#include "sound/sequences.h"
 #include "sound/sound.h"
 #include "world/blockmap.h"
 #include "world/bot_record.h"
@@ -166,6 +167,8 @@ void P_LoadLevel(std::string_view mapName, int entryPosition) {
 void P_FreeLevel() {
     P_ClearTidHash();
     DThinker::DiscardAll();
+    S_HaltAllSequences();
+    S_HaltEveryChannel();
     P_ClearItemRespawnQueue();
     G_EmptyBodyQueue();
     PlayerStarts = {};

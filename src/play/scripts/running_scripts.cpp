@@ -6,8 +6,8 @@
 #include "core/console/print.h"
 #include "core/errors.h"
 #include "core/memory/zone.h"
-#include "play/specials/map_references.h"
 #include "world/actor.h"
+#include "world/map_references.h"
 
 namespace {
 

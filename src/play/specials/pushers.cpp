@@ -6,9 +6,9 @@
 #include "play/movement/cells.h"
 #include "play/movement/line_geometry.h"
 #include "play/movement/sight.h"
-#include "play/specials/map_references.h"
 #include "play/specials/tags.h"
 #include "play/specials/thing_specials.h"
+#include "world/map_references.h"
 #include "world/player.h"
 #include "world/settings.h"
 

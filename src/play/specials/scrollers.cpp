@@ -2,9 +2,9 @@
 
 #include "core/archive/object_archive.h"
 #include "core/math/trig.h"
-#include "play/specials/map_references.h"
 #include "play/specials/tags.h"
 #include "world/actor.h"
+#include "world/map_references.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "core/archive/object_archive.h"
 #include "play/movement/sector_change.h"
-#include "play/specials/map_references.h"
 #include "play/specials/tags.h"
 #include "sound/sequences.h"
+#include "world/map_references.h"
 
 void DSectorEffect::Persist(FObjectArchive& archive) {
     DThinker::Persist(archive);

@@ -6,11 +6,11 @@
 #include "core/files/bytes.h"
 #include "core/math/tics.h"
 #include "core/wad/wad.h"
-#include "play/specials/map_references.h"
 #include "render/textures/textures.h"
 #include "sound/sound.h"
 #include "world/edition.h"
 #include "world/geometry.h"
+#include "world/map_references.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+class FConsoleVariable;
+extern FConsoleVariable snd_musicvolume;
+
 // Where a song's name may lead. Names from peers and demos are `LumpOnly`, names from game data `PlainFile` (no
 // folder), and only what the user typed may be any path.
 enum class MusicSource { LumpOnly, PlainFile, AnyPath };
@@ -15,3 +18,6 @@ void S_EndMusic();
 // Hold the song while the game is paused or its window is in the background.
 void S_SuspendMusic();
 void S_ContinueMusic();
+
+// The level of tracker modules, from 0 to 127.
+void S_SetMusicLevel(int level);

@@ -1,4 +1,4 @@
-#include "play/specials/map_references.h"
+#include "world/map_references.h"
 
 #include "core/archive/object_archive.h"
 #include "world/geometry.h"

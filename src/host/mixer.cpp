@@ -1,0 +1,119 @@
+#include "host/mixer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace host {
+namespace {
+
+// The lock is let go between blocks of this many values.
+constexpr std::size_t BlockValues = 256;
+
+// The share of the way to its wanted gain that a channel goes in one frame; a jump would click.
+constexpr float GainEasing = 1.0F / 64;
+
+}  // namespace
+
+Sample::Sample(std::span<const std::uint8_t> bytes, SampleType type)
+    : sides(type == SampleType::Stereo8 || type == SampleType::Stereo16 ? 2 : 1) {
+    const bool wide = type == SampleType::Mono16 || type == SampleType::Stereo16;
+    values.resize(bytes.size() / (wide ? 2 : 1));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = static_cast<std::int16_t>(wide ? bytes[2 * i] | bytes[2 * i + 1] << 8 : (bytes[i] - 128) * 256);
+    }
+}
+
+void Mixer::OpenChannels(int count, int amplification) {
+    constexpr float Percent = 100;
+    const std::scoped_lock held(lock);
+    channels.assign(count, {});
+    channelGain = std::max(amplification / Percent, 1.0F) / std::sqrt(static_cast<float>(count));
+}
+
+void Mixer::Apply(Channel& channel, const Playback& playback) const {
+    const float gain = channelGain * static_cast<float>(playback.volume) / Playback::FullVolume;
+    const float rightShare = static_cast<float>(playback.panning - Playback::Left) / (Playback::Right - Playback::Left);
+    const bool surround = playback.panning == Playback::Surround;
+    channel.wantedGains[0] = surround ? gain : gain * std::sqrt(1 - rightShare);
+    channel.wantedGains[1] = surround ? gain : gain * std::sqrt(rightShare);
+    channel.step = static_cast<double>(playback.rate) / rate;
+    if (channel.position == 0) std::ranges::copy(channel.wantedGains, channel.gains);
+}
+
+void Mixer::Play(int channel, const Sample& sample, const Playback& playback, bool looped) {
+    const std::scoped_lock held(lock);
+    channels[channel] = {.sample = sample.Frames() > 0 && playback.rate > 0 ? &sample : nullptr, .looped = looped};
+    Apply(channels[channel], playback);
+}
+
+void Mixer::Adjust(int channel, const Playback& playback) {
+    const std::scoped_lock held(lock);
+    Apply(channels[channel], playback);
+}
+
+void Mixer::Stop(int channel) {
+    const std::scoped_lock held(lock);
+    channels[channel].sample = nullptr;
+}
+
+bool Mixer::IsPlaying(int channel) const {
+    const std::scoped_lock held(lock);
+    return channels[channel].sample != nullptr;
+}
+
+void Mixer::SetMusic(MusicStream* stream) {
+    const std::scoped_lock held(lock);
+    music = stream;
+    musicHeld = false;
+}
+
+void Mixer::SetMusicGain(float gain) {
+    const std::scoped_lock held(lock);
+    musicGain = gain;
+}
+
+void Mixer::HoldMusic(bool hold) {
+    const std::scoped_lock held(lock);
+    musicHeld = hold;
+}
+
+void Mixer::MixInto(std::span<float> sum, Channel& channel) {
+    for (std::size_t i = 0; i < sum.size() && channel.sample; i += 2) {
+        const Sample& sample = *channel.sample;
+        const std::size_t frames = sample.Frames();
+        const auto frame = static_cast<std::size_t>(channel.position);
+        const std::size_t next = frame + 1 < frames ? frame + 1 : (channel.looped ? 0 : frame);
+        const auto between = static_cast<float>(channel.position - static_cast<double>(frame));
+        for (const std::size_t side : {0, 1}) {
+            channel.gains[side] += (channel.wantedGains[side] - channel.gains[side]) * GainEasing;
+            sum[i + side] += channel.gains[side] * std::lerp(sample.At(frame, side), sample.At(next, side), between);
+        }
+        channel.position += channel.step;
+        if (channel.position < static_cast<double>(frames)) continue;
+        channel.position = std::fmod(channel.position, static_cast<double>(frames));
+        if (!channel.looped) channel.sample = nullptr;
+    }
+}
+
+void Mixer::RenderBlock(std::span<std::int16_t> output) {
+    std::array<float, BlockValues> block{};
+    const std::span<float> sum = std::span(block).first(output.size());
+    const std::scoped_lock held(lock);
+    if (music && !musicHeld) {
+        music->Render(sum);
+        for (float& value : sum) value *= musicGain;
+    }
+    for (Channel& channel : channels) MixInto(sum, channel);
+    std::ranges::transform(sum, output.begin(), [](float value) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * INT16_MAX));
+    });
+}
+
+void Mixer::Render(std::span<std::int16_t> output) {
+    for (std::size_t done = 0; done < output.size(); done += BlockValues) {
+        RenderBlock(output.subspan(done, std::min(BlockValues, output.size() - done)));
+    }
+}
+
+}  // namespace host
