@@ -30,31 +30,28 @@ void Slay(AActor& monster) { P_InflictDamage(monster, nullptr, nullptr, monster.
 TEST(Monsters, EachWakesHuntsHurtsFlinchesAndDies) {
     ASSERT_EQ(Hunters().size(), 30U);
     for (const ActorType type : Hunters()) {
-        for (const bool byNoise : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "type " << int(type) << (byNoise ? ", by noise" : ", by sight"));
-            TestLevel level(Arena());
-            P_SetPlayerHealth(level.Record(), DummyHealth);
-            AActor& monster = level.Spawn(type, {600, 512});
-            level.Run(Seconds(1));
-            ASSERT_FALSE(monster.target) << "it has its back to the player";
+        SCOPED_TRACE(testing::Message() << "type " << int(type));
+        TestLevel level(Arena());
+        P_SetPlayerHealth(level.Record(), DummyHealth);
+        AActor& watcher = level.Spawn(type, {600, 300}, 180);
+        AActor& monster = level.Spawn(type, {600, 512});
+        level.RunUntil([&] { return watcher.target == &level.Player(); }, {}, Seconds(1));
+        watcher.Remove();
+        level.Run(Seconds(1));
+        ASSERT_FALSE(monster.target) << "it has its back to the player";
 
-            if (byNoise) {
-                P_RaiseAlarm(level.Player(), level.Player());
-            } else {
-                monster.angle = Angle180;
-            }
-            level.RunUntil([&] { return monster.target == &level.Player(); }, {}, Seconds(1));
-            level.RunUntil([&] { return DamageTo(level.Player()) > 0; });
+        P_RaiseAlarm(level.Player(), level.Player());
+        level.RunUntil([&] { return monster.target == &level.Player(); }, {}, Seconds(1));
+        level.RunUntil([&] { return DamageTo(level.Player()) > 0; });
+        level.RunUntil([&] {
+            P_InflictDamage(monster, nullptr, nullptr, 0);
+            return IdOf(*monster.state) == monster.info->painState;
+        });
 
-            level.RunUntil([&] {
-                P_InflictDamage(monster, nullptr, nullptr, 0);
-                return IdOf(*monster.state) == monster.info->painState;
-            });
-            const ActorRef corpse = &monster;
-            Slay(monster);
-            level.Run(Seconds(4));
-            EXPECT_TRUE(type == Wisp ? !corpse : corpse->tics == TicsForever && !corpse->Has(ActorFlag::SOLID));
-        }
+        const ActorRef corpse = &monster;
+        Slay(monster);
+        level.Run(Seconds(4));
+        EXPECT_TRUE(type == Wisp ? !corpse : corpse->tics == TicsForever && !corpse->Has(ActorFlag::SOLID));
     }
 }
 

@@ -31,11 +31,11 @@ TEST(Pickups, EachHasItsEffectAndItsMessage) {
         p.ammo.fill(1);
         level.Run();
         PrintedText printed;
-        const AActor& item = level.Spawn(type, {160, 512});
-        level.RunUntil([&] { return !item.IsLive(); }, {.forward = WalkMove}, 10);
+        const ActorRef item = &level.Spawn(type, {160, 512});
+        level.RunUntil([&] { return !item; }, {.forward = WalkMove}, 10);
         EXPECT_NEAR(field, expected, expected > 1000 ? 1 : 0);
         EXPECT_EQ(printed.Text(), D_String(message) + "\n");
-        EXPECT_EQ(p.itemCount, item.Has(ActorFlag::COUNTITEM) ? 1 : 0);
+        EXPECT_EQ(p.itemCount, ActorTypeInfoTable[type].flags.Has(ActorFlag::COUNTITEM) ? 1 : 0);
     };
     check(GreenArmor, GOTARMOR, p.armorPoints, 100);
     check(BlueArmor, GOTMEGA, p.armorPoints, 200);
