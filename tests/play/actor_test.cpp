@@ -286,7 +286,7 @@ TEST(ActorArchive, RefusesValuesThatWouldIndexOutsideATable) {
         {"ready weapon", [](AActor& a) { a.player->readyWeapon = Weapon::NoChange; }},
         {"pending weapon", [](AActor& a) { a.player->pendingWeapon = Weapon{9}; }},
         {"fixed colormap", [](AActor& a) { a.player->fixedColormap = 33; }},
-        {"skin", [](AActor& a) { a.player->userInfo.skin = 50; }},
+        {"skin", [](AActor& a) { a.player->userInfo.skin = -1; }},
     };
     for (const auto& [what, damage] : cases) {
         TestLevel level;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "core/config/command_line.h"
 #include "play/level/blockmap_builder.h"
@@ -123,8 +124,43 @@ TEST(LevelLoader, RefusesADamagedMapByNameAndLeavesNoLevel) {
     }
 }
 
-TEST(LevelLoader, RefusesAMissingMap) {
-    TestLevel level;
+TEST(LevelLoader, ARandomlyDamagedMapIsRefusedOrPlays) {
+    constexpr int Maps = 400;
+    MapBuilder map = TwoRooms();
+    map.Thing(ActorType::Brinekin, {400, 128}, 180);
+    map.Thing(ActorType::Sentry, {200, 40}, 180);
+    const MapLumps sound = map.Lumps();
+    std::mt19937 random(1);
+    content::WadFile wad = map.ToWad();
+    for (int i = 0; i < Maps; ++i) {
+        MapLumps m = sound;
+        const std::array lumps{&m.things, &m.lines,      &m.sides,   &m.vertices, &m.segs,
+                               &m.nodes,  &m.subsectors, &m.sectors, &m.blockmap};
+        ByteVector& lump = *lumps[i % lumps.size()];
+        for (const int value : {static_cast<int>(random() % 8) - 1, static_cast<int>(random())}) {
+            Poke(lump, random() % (lump.size() / 2) * 2, value);
+        }
+        m.AddTo(wad, "BAD" + std::to_string(i));
+    }
+    TestLevel level(wad);
+
+    int played = 0;
+    for (int i = 0; i < Maps; ++i) {
+        level.Record().playerState = PlayerState::Reborn;
+        played += NoError == RecoverableErrorOf([&] {
+                      P_LoadLevel("BAD" + std::to_string(i), 0);
+                      level.Run(Seconds(2), {.buttons = BT_Attack, .yaw = 100, .forward = RunMove});
+                  });
+    }
+    EXPECT_GT(played, Maps / 4);
+    EXPECT_LT(played, Maps);
+}
+
+TEST(LevelLoader, RefusesAMissingMapOrABareMarker) {
+    content::WadFile wad;
+    wad.Add("BARE");
+    TestLevel level(wad);
+    EXPECT_TRUE(RecoverableErrorOf([] { P_LoadLevel("BARE", 0); }).starts_with("Map BARE is damaged"));
     EXPECT_EQ(RecoverableErrorOf([] { P_LoadLevel("NOWHERE", 0); }), "W_GetNumForName: NOWHERE not found!");
     EXPECT_TRUE(Sectors.empty());
 }

@@ -53,7 +53,7 @@ TEST(Walking, IsLimitedToThirtyUnitsATic) {
 }
 
 TEST(Walking, IsSlipperyOnIce) {
-    MapBuilder map = Threshold({}, {.tag = 1});
+    MapBuilder map = Threshold({}, {.special = SECTOR_Friction, .tag = 1});
     map.Line({0, 0}, {64, 0}).Special(LineSpecial::Friction, {1, 200});
     TestLevel level(map);
     EXPECT_GT(P_FrictionAt(level.Player()), DefaultFriction);

@@ -38,6 +38,10 @@ HandleSlots& Slots() {
 ThinkerHandle TakeHandle() {
     auto& [generations, unused] = Slots();
     if (unused.empty()) {
+        // Room for a crowded level at once, and for every slot to come back, so that tics need not allocate.
+        constexpr std::size_t InitialSlots = 32768;
+        generations.reserve(InitialSlots);
+        unused.reserve(generations.capacity());
         unused.push_back(generations.size());
         generations.push_back(0);
         ThinkerGenerations = generations.data();
