@@ -50,7 +50,6 @@ void LinkOrCopy(const fs::path& from, const fs::path& to) {
 
 Program::Program(bool withSampleGame)
     : environment{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "VARNWADDIR=", "HOME=" + folder.Path()} {
-    LinkOrCopy(ProgramPath(), folder.Path(ExecutableName));
     fs::create_symlink(EngineDataPath(), folder.Path("ulmaris.wad"));
     if (!withSampleGame) return;
     for (const fs::directory_entry& file : fs::directory_iterator(SampleFolder())) {
@@ -63,7 +62,9 @@ Program::~Program() {
     if (process != 0) Wait(0);
 }
 
-void Program::SetEnvironment(const std::string& name, const std::string& value) { environment.push_back(name + "=" + value); }
+void Program::SetEnvironment(const std::string& name, const std::string& value) {
+    environment.push_back(name + "=" + value);
+}
 
 ProgramResult Program::Run(const std::vector<std::string>& arguments, int timeoutSeconds) {
     Start(arguments);
@@ -71,6 +72,7 @@ ProgramResult Program::Run(const std::vector<std::string>& arguments, int timeou
 }
 
 void Program::Start(const std::vector<std::string>& arguments) {
+    if (!folder.Has(ExecutableName)) LinkOrCopy(ProgramPath(), folder.Path(ExecutableName));
     fs::remove(folder.Path(LogName));
     folder.Write("autoexec.cfg", std::string("logfile ") + LogName + "\n" + autoexec);
 
