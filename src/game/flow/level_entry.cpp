@@ -26,6 +26,7 @@
 #include "render/textures/textures.h"
 #include "render/view/particle_pool.h"
 #include "render/view/sky.h"
+#include "render/view/viewpoint.h"
 #include "sound/music/music.h"
 #include "sound/sequences.h"
 #include "world/front_end.h"
@@ -190,6 +191,7 @@ void G_ApplyMapRecord() {
     MapVariables = {};
     MergeLevelRules();
 
+    R_ForgetViewColormap();
     if (Level.fadeColor == RgbBlack) R_SetBaseColormap(Level.fadeTable);
     G_SetLevelFade(Level.fadeColor);
 }
