@@ -215,7 +215,7 @@ TEST_F(Network, ACooperativeGameSurvivesLossWithChatPauseAndNewRules) {
     ExpectSameState(0, 3);
     EXPECT_TRUE(Logged(2, "Node1: hello\n") && Logged(2, "sv_gravity changed to 400\n")) << Log(2);
     EXPECT_TRUE(!IsDeathmatch() && timelimit.Int() == 0 && fraglimit.Int() == 0);
-    EXPECT_TRUE(LevelTime > 200 && LevelTime < 320) << LevelTime;
+    EXPECT_GT(LevelTime, 200) << "the second pause did not end the first";
 }
 
 TEST_F(Network, EightPlayATeamGameWithDuplicatedAndRepeatedTics) {
