@@ -143,7 +143,7 @@ void PO_Init() {
     std::vector<PolyobjectSpot> spots = std::exchange(PolyobjectSpotList, {});
     if (spots.empty()) return;
     std::ranges::reverse(spots);
-    const auto anchors = std::ranges::stable_partition(spots, std::not_fn(IsAnchor));
+    const std::span anchors(std::stable_partition(spots.begin(), spots.end(), std::not_fn(IsAnchor)), spots.end());
 
     const std::span<Polyobject> room = Z_NewArray<Polyobject>(spots.size() - anchors.size());
     for (std::size_t index = 0; index < room.size(); ++index) {
