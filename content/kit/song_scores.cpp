@@ -90,7 +90,9 @@ ByteVector Song::MusLump() const {
         }
         ++channel;
     }
-    const std::vector<KeyEvent> events = KeyEvents(*this, DrumChannel);
+    // A delay can only follow an event, so an idle release carries the one before the first note.
+    std::vector<KeyEvent> events = KeyEvents(*this, DrumChannel);
+    events.insert(events.begin(), KeyEvent{});
     for (std::size_t i = 0; i < events.size(); ++i) {
         const KeyEvent& event = events[i];
         const int delay = tickOf(i + 1 < events.size() ? events[i + 1].step : StepsOf(*this)) - tickOf(event.step);

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "host/files.h"
 
@@ -61,7 +62,12 @@ Synthesiser::~Synthesiser() = default;
 
 bool Synthesiser::IsReady() const { return library->synth != nullptr; }
 
-void Synthesiser::Reset() { fluid_synth_system_reset(library->synth.get()); }
+void Synthesiser::Reset() {
+    fluid_synth_system_reset(library->synth.get());
+    // The last song's echo outlives the reset; half a second of it is thrown away so that it does not open the next.
+    std::vector<float> leftOver(rate / 2 * 2);
+    Render(leftOver);
+}
 
 void Synthesiser::Send(std::uint32_t message) {
     enum Kind { NoteOff = 8, NoteOn, KeyPressure, Controller, Program, ChannelPressure, PitchBend };

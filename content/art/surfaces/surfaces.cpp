@@ -22,19 +22,14 @@ constexpr std::pair<const char*, const char*> FlatAliases[] = {
 constexpr const char* SwitchWalls[] = {"IRON", "STONE", "SAND", "EXIT"};
 
 const std::vector<PictureCycle> Cycles = {
-    {PictureCycle::Texture, "GEARS1", "GEARS4", 5}, {PictureCycle::Texture, "FALL1", "FALL4", 4},
-    {PictureCycle::Flat, "PAD1", "PAD4", 5},        {PictureCycle::Flat, "WATER1", "WATER4", 8},
-    {PictureCycle::Flat, "ACID1", "ACID4", 8},      {PictureCycle::Flat, "MAGMA1", "MAGMA4", 10},
+    {PictureCycle::Texture, "GEARS1", "GEARS4", 5},
+    {PictureCycle::Texture, "FALL1", "FALL4", 4},
+    {PictureCycle::Flat, "PAD1", "PAD4", 5},
+    {PictureCycle::Flat, "WATER1", "WATER4", 8},
+    {PictureCycle::Flat, "ACID1", "ACID4", 8},
+    {PictureCycle::Flat, "MAGMA1", "MAGMA4", 10},
+    {PictureCycle::Texture, "FURNACE1", "FURNACE4", 4},
 };
-
-// The furnace flickers unevenly, which only this lump can say.
-constexpr std::string_view AnimationDefinitions = R"(texture FURNACE1
-    pic 1 rand 3 7
-    pic 2 rand 3 7
-    pic 3 rand 3 7
-    pic 4 rand 3 7
-warp flat BRINE
-)";
 
 void AddTextures(WadFile& wad, TextureDirectory& directory, const Surfaces& surfaces, Matching matching) {
     for (const auto& [name, image] : surfaces) {
@@ -74,7 +69,7 @@ void AddSurfaces(WadFile& wad) {
 void AddSurfaceAnimations(WadFile& wad) {
     wad.Add("SWITCHES", SwitchesLump(SwitchPairs()));
     wad.Add("ANIMATED", AnimatedLump(Cycles));
-    wad.AddText("ANIMDEFS", AnimationDefinitions);
+    wad.AddText("ANIMDEFS", "warp flat BRINE\n");
 }
 
 }  // namespace content

@@ -63,6 +63,6 @@ void TrackerSong::Halt() {
 
 void TrackerSong::ApplyVolume(float volume) {
     // Brings a module at the default level near to a MIDI song at its own.
-    constexpr float Amplification = 3;
+    constexpr float Amplification = 5;
     mixer.SetMusicGain(volume * Amplification);
 }

@@ -1,0 +1,143 @@
+#include "sound/channels.h"
+
+#include <gmock/gmock.h>
+
+#include "core/exit_functions.h"
+#include "support/printed.h"
+#include "support/sound_data.h"
+#include "support/test_level.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum EntityChannel;
+
+class Channels : public testing::Test {
+protected:
+    void Start(const std::string& sndinfo = "", int channels = 8) {
+        level.emplace(SoundData(sndinfo));
+        OutputOf("snd_channels " + std::to_string(channels));
+        StartTestSound();
+        level->PlacePlayer({64, 64});
+    }
+
+    ~Channels() override { I_RunExitFunctions(); }
+
+    AActor& Source(int distance = 100) {
+        AActor& source = level->Spawn(ActorType::MapSpot, {64, 64});
+        source.x += Units(distance);
+        return source;
+    }
+
+    static std::vector<std::string> Playing() {
+        std::vector<std::string> names;
+        for (const SoundChannel& channel : SoundChannels()) {
+            if (channel.IsBusy()) names.push_back(SoundTable[channel.RequestedIndex].Name);
+        }
+        return names;
+    }
+
+    std::optional<TestLevel> level;
+};
+
+TEST_F(Channels, DistanceDecidesWhatStartsAndWhatGoesOn) {
+    Start();
+    AActor& walker = Source(1199);
+    S_PlayFromActor(walker, Voice, "a");
+    S_PlayFromActor(Source(1200), Voice, "b");
+    S_PlayFromActor(Source(400), Voice, "c", 1, ATTEN_STATIC);
+    S_PlayFromActor(Source(5000), Voice, "d", 1, ATTEN_NONE);
+    level->Player().x = Units(-30000);
+    S_PlayAtCoords(Units(30000), 0, Voice, "e");  // too far for 32 bits
+    EXPECT_THAT(Playing(), ElementsAre("a", "d"));
+
+    level->Player().x = Units(63);
+    S_RefreshSound(&level->Player());
+    EXPECT_THAT(Playing(), ElementsAre("d"));
+
+    Level.flags.Set(LevelFlag::NoSoundClipping);
+    S_PlayFromActor(walker, Voice, "a");
+    EXPECT_EQ(SoundChannels()[0].Priority, 9 * 125);
+}
+
+TEST_F(Channels, AThirdCopyReplacesTheLeastImportantOrStaysSilent) {
+    Start();
+    S_PlayFromActor(Source(), Body, "a");
+    S_PlayFromActor(Source(), Weapon, "a");
+    S_PlayFromActor(Source(), Item, "a");
+    EXPECT_EQ(SoundChannels()[0].EntityChannel, Body);
+    S_PlayFromActor(Source(), Voice, "a");
+    EXPECT_EQ(SoundChannels()[0].EntityChannel, Voice);
+    EXPECT_THAT(Playing(), ElementsAre("a", "a"));
+}
+
+TEST_F(Channels, FullChannelsGiveWayOnlyToSoundsAsImportant) {
+    Start("", 2);
+    S_PlayFromActor(Source(), Voice, "a");
+    S_PlayFromActor(Source(), Voice, "b");
+    S_PlayFromActor(Source(), Item, "c");
+    EXPECT_THAT(Playing(), ElementsAre("a", "b"));
+    S_PlayFromActor(Source(), Voice, "d");
+    S_PlayLocal(Voice, "e");
+    EXPECT_THAT(Playing(), ElementsAre("d", "e"));
+}
+
+TEST_F(Channels, ASourceCutsOffItsWeaponSoundOrByRuleItsOwnChannel) {
+    Start();
+    AActor& source = Source();
+    const auto shootAndCryTwice = [&] {
+        S_HaltEveryChannel();
+        S_PlayFromActor(source, Weapon, "a");
+        S_PlayFromActor(source, Voice, "b");
+        S_PlayFromActor(source, Voice, "c");
+        return Playing();
+    };
+    EXPECT_THAT(shootAndCryTwice(), ElementsAre("b", "c"));
+    alwaysapplydmflags.SetAtOnce("1");
+    DmFlags = DmFlag::SoundsReplaceOwnChannel;
+    EXPECT_THAT(shootAndCryTwice(), ElementsAre("a", "c"));
+
+    S_PlayFromActor(source, Auto, "d");
+    S_PlayFromActor(source, Auto, "e");
+    EXPECT_EQ(SoundChannels()[7].EntityChannel, EntityChannel{7});
+    EXPECT_EQ(SoundChannels()[6].EntityChannel, EntityChannel{6});
+}
+
+TEST_F(Channels, ASoundStaysWhereItsActorWasRemoved) {
+    Start();
+    AActor& source = level->Spawn(ActorType::MapSpot, {300, 64});
+    S_PlayFromActor(source, Voice, "a");
+    source.Remove();
+    S_PlayFromActor(source, Voice, "b");
+    level->Run(2);
+    S_RefreshSound(&level->Player());
+    S_RefreshSound(nullptr);
+    ASSERT_THAT(Playing(), ElementsAre("a", "b"));
+    for (const int channel : {0, 1}) EXPECT_EQ(SoundChannels()[channel].CurrentX(), Units(300));
+}
+
+TEST_F(Channels, PlayerSoundsFallBackFromSkinToGenderToMale) {
+    Start("player/base/x TONE player/female/x TONE player/female/y TONE player/male/y TONE player/male/z TONE");
+    level->Record().userInfo.gender = Gender::Female;
+    for (const char* name : {"*x", "*y", "*z", "*nothing"}) S_PlayFromActor(level->Player(), Voice, name);
+    EXPECT_THAT(Playing(), ElementsAre("player/base/x", "player/female/y", "player/male/z"));
+}
+
+TEST_F(Channels, AmbientThingsLoopRepeatOrGoAway) {
+    Start("$ambient 101 a point continuous 0.5 $ambient 102 b periodic 0 1 $ambient 103 nosuch point odd 1", 1000);
+    std::vector<ActorRef> things;
+    for (const int definition : {101, 102, 103, 104}) {
+        AActor& thing = level->Spawn(ActorType::AmbientSound, {100, 64});
+        thing.args[0] = definition;
+        things.emplace_back(&thing);
+    }
+    level->Run(5);
+    EXPECT_THAT(Playing(), ElementsAre("a", "b", "b"));
+    EXPECT_TRUE(SoundChannels()[0].Looping);
+    EXPECT_EQ(SoundChannels()[0].Volume, 0.5F);
+    EXPECT_TRUE(things[2]);
+    EXPECT_FALSE(things[3]);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "sound/sequences.h"
+
+#include <gmock/gmock.h>
+
+#include "core/archive/object_archive.h"
+#include "core/exit_functions.h"
+#include "core/files/lzo_file.h"
+#include "sound/channels.h"
+#include "sound/sequence_scripts.h"
+#include "support/errors.h"
+#include "support/sound_data.h"
+#include "support/test_level.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view Scripts = R"(
+    :Lift play e end
+    :Lift
+        door 3 4 word 69
+        playuntildone a
+        volume 50
+        delayrand 2 2
+        playrepeat b
+        stopsound c
+    end
+    :Once play d end
+    :Uncut play d nostopcutoff end)";
+
+class Sequences : public testing::Test {
+protected:
+    Sequences() { StartTestSound(); }
+    ~Sequences() override { I_RunExitFunctions(); }
+
+    // What is heard after each of so many passes; '-' is silence and a capital a loop.
+    static std::string Listen(int passes) {
+        std::string heard;
+        while (passes-- > 0) {
+            S_RunSequences();
+            const SoundChannel& channel = SoundChannels()[0];
+            heard +=
+                channel.IsBusy() ? SoundTable[channel.RequestedIndex].Name[0] - (channel.Looping ? 'a' - 'A' : 0) : '-';
+        }
+        return heard;
+    }
+
+    TestLevel level{SoundData("", Scripts)};
+    Sector& sector = Sectors[0];
+};
+
+TEST_F(Sequences, RunAWordAPassAndEndWithTheirStopSound) {
+    S_StartSectorSequence(sector, 5, SEQKIND_DOOR);
+    EXPECT_EQ(Listen(3), "aaa");
+    S_HaltEveryChannel();
+    EXPECT_EQ(Listen(7), "-----BB");
+    EXPECT_EQ(SoundChannels()[0].Volume, 0.5F);
+    S_StopSectorSequence(sector);
+    EXPECT_EQ(Listen(2), "cc");
+
+    S_HaltEveryChannel();
+    for (const int unmapped : {-1, 6, 67}) S_StartSectorSequence(sector, unmapped, SEQKIND_DOOR);
+    EXPECT_EQ(Listen(1), "-");
+    S_StartNamedSectorSequence(sector, "once");
+    EXPECT_EQ(Listen(2), "d-");
+    S_StartNamedSectorSequence(sector, "uncut");
+    EXPECT_EQ(Listen(2), "dd");
+    S_StopSectorSequence(sector);
+    EXPECT_EQ(Listen(1), "d");
+}
+
+TEST_F(Sequences, GoOnFromAnArchiveThatTheScriptsStillFit) {
+    S_StartNamedSectorSequence(sector, "Lift");
+    Listen(1);
+    S_HaltEveryChannel();
+    Listen(4);
+    FLZOMemFile file;
+    file.OpenInMemory();
+    FObjectArchive stored(file);
+    S_ArchiveSequenceList(stored);
+    stored.ReleaseFile();
+    const auto load = [&] {
+        file.ReadKeptImage();
+        FObjectArchive archive(file);
+        S_ArchiveSequenceList(archive);
+    };
+
+    S_HaltAllSequences();
+    load();
+    EXPECT_EQ(Listen(3), "-BB");
+    SndSeqScript& script = SeqScripts[*SequenceByName("Lift")];
+    script.Words.resize(2);
+    EXPECT_THAT(RecoverableErrorOf(load), HasSubstr("position in a sound sequence"));
+    script.Name = "Other";
+    EXPECT_EQ(RecoverableErrorOf(load), "Unknown sound sequence 'Lift'\n");
+    EXPECT_EQ(Listen(1), "-");
+}
+
+TEST(SequenceScripts, MistakesAreScriptErrors) {
+    for (const auto& [script, message] : {std::pair{":A play a", "has no end"},
+                                          {":A :B end", "Nested Script Error"},
+                                          {":A attenuation loud end", "Bad syntax."},
+                                          {":A hum end", "Bad syntax."}}) {
+        StartTestEngine(SoundData("", script));
+        EXPECT_THAT(RecoverableErrorOf(S_ParseSndSeq), HasSubstr(message));
+    }
+}
+
+}  // namespace
