@@ -233,7 +233,7 @@ constexpr BuiltinText BuiltinTexts[] = {
     TEXT(STSTR_FAADDED, "Weapons and ammunition issued"),
     TEXT(STSTR_NCON, "Walls are water"),
     TEXT(STSTR_NCOFF, "Walls are solid again"),
-    TEXT(STSTR_BEHOLD, "Name a power: invulnerability, strength, invisibility, suit, map or visor"),
+    TEXT(STSTR_BEHOLD, "Add H (hull), S (strength), I (ink), D (dry suit), M (map) or L (lamp)"),
     TEXT(STSTR_BEHOLDX, "Power switched"),
     TEXT(STSTR_CHOPPERS, "Time to break some ships"),
     TEXT(STSTR_CLEV, "Changing Level...\n"),

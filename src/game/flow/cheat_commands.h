@@ -7,6 +7,10 @@ enum class CheatCode : std::uint8_t {
     God = 0,
     NoClip = 1,
     NoTarget = 2,
+    Chainsaw = 3,
+    AmmoAndKeys = 4,
+    Ammo = 5,
+    FirstPower = 6,  // one code for each Power
     HealthAndGod = 12,
     Massacre = 13,
     ChaseCamera = 14,
