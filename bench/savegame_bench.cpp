@@ -8,8 +8,9 @@
 
 namespace {
 
-// The snapshot is all of a savegame that grows with the level. Each monster refers to an earlier one, as in a brawl.
-void SnapshotLevel(benchmark::State& state) {
+// The snapshot is all of a savegame that grows with the level. Each monster refers to its neighbour in the think
+// order: to the earlier one, or to the later one, which nests all their records inside one another.
+void SnapshotLevel(benchmark::State& state, bool nested) {
     content::MapBuilder map;
     map.Room(content::Box(0, 0, 8192, 8192));
     map.PlayerStart(1, {32, 32});
@@ -18,7 +19,11 @@ void SnapshotLevel(benchmark::State& state) {
     AActor* previous = &level.Player();
     for (int i = 0; i < state.range(0); ++i) {
         AActor& monster = level.Spawn(ActorType::Brinekin, {128 + i % 128 * 60, 128 + i / 128 * 60}, i);
-        monster.target = previous;
+        if (nested) {
+            previous->target = &monster;
+        } else {
+            monster.target = previous;
+        }
         previous = &monster;
     }
     for (auto _ : state) G_StoreLevelSnapshot();
@@ -26,6 +31,11 @@ void SnapshotLevel(benchmark::State& state) {
     G_FreeLevelSnapshots();
 }
 
+void Crowds(benchmark::internal::Benchmark* sizes) {
+    sizes->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity();
+}
+
 }  // namespace
 
-BENCHMARK(SnapshotLevel)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(SnapshotLevel, Flat, false)->Apply(Crowds);
+BENCHMARK_CAPTURE(SnapshotLevel, Nested, true)->Apply(Crowds);

@@ -33,11 +33,16 @@ std::vector<std::string> FoldersToTry() {
     return folders;
 }
 
+std::optional<std::string> D_ProbeGameDataFolder(const std::string& folder) {
+    for (const std::string& name : NamesToTry()) {
+        if (PathIsReadable(folder + name)) return folder + name;
+    }
+    return std::nullopt;
+}
+
 std::string FindMainFile() {
     for (const std::string& folder : FoldersToTry()) {
-        for (const std::string& name : NamesToTry()) {
-            if (PathIsReadable(folder + name)) return folder + name;
-        }
+        if (const auto path = D_ProbeGameDataFolder(folder)) return *path;
     }
     return {};
 }

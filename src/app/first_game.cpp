@@ -60,7 +60,7 @@ void BeginPlay() {
         G_StartGameOnMap(StartMap);
     }
     if (DemoRecording) G_WriteDemoHeader();
-    if (CommandLine.HasSwitch("-debugfile")) Net_OpenDebugFile();
+    Net_OpenDebugFile();
     I_AddExitFunction(Net_LeaveGame);
 }
 

@@ -31,6 +31,7 @@
 namespace {
 
 constexpr int PauseMargin = 4;
+constexpr int StatLineMargin = 5;
 constexpr int FramesWithoutWipeAfterLump = 10;
 
 std::uint64_t FrameCycles = 0;
@@ -117,7 +118,7 @@ void FNamedStat_DrawCurrent(DCanvas& screen) {
     if (stat == nullptr) return;
     std::string line = stat->FormatLine();
     for (char& character : line) character = static_cast<char>(character ^ ConsoleHighlightBit);
-    screen.PutConsoleChars(5, screen.Height - ConsoleGlyphSize - 1, line);
+    screen.PutConsoleChars(StatLineMargin, screen.Height - ConsoleGlyphSize - 1, line);
     StatusBarRedraw = true;
 }
 

@@ -10,23 +10,23 @@ namespace {
 
 constexpr int MaxExitFunctions = 16;
 
-std::array<void (*)(), MaxExitFunctions> exitFunctions{};
-int exitFunctionCount = 0;
+std::array<void (*)(), MaxExitFunctions> ExitFunctions{};
+int ExitFunctionCount = 0;
 
 }  // namespace
 
 int I_AddExitFunction(void (*function)()) {
-    if (exitFunctionCount == MaxExitFunctions) {
+    if (ExitFunctionCount == MaxExitFunctions) {
         I_ThrowFatal("Too many exit functions registered.\nIncrease MAX_TERMS in i_main");
     }
-    exitFunctions[exitFunctionCount] = function;
-    return exitFunctionCount++;
+    ExitFunctions[ExitFunctionCount] = function;
+    return ExitFunctionCount++;
 }
 
 void I_RunExitFunctions() {
-    while (exitFunctionCount > 0) {
+    while (ExitFunctionCount > 0) {
         try {
-            exitFunctions[--exitFunctionCount]();
+            ExitFunctions[--ExitFunctionCount]();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
         }

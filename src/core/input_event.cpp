@@ -7,16 +7,16 @@ namespace {
 
 constexpr std::size_t QueueCapacity = 128;
 
-std::deque<InputEvent> eventQueue;
+std::deque<InputEvent> EventQueue;
 
 bool IsMotion(const InputEvent& event) { return event.Kind == IE_Mouse || event.Kind == IE_Joystick; }
 bool IsPress(const InputEvent& event) { return event.Kind == IE_KeyDown; }
 
 template <class Test>
 bool DropOldest(Test test) {
-    const auto oldest = std::find_if(eventQueue.begin(), eventQueue.end(), test);
-    if (oldest == eventQueue.end()) return false;
-    eventQueue.erase(oldest);
+    const auto oldest = std::find_if(EventQueue.begin(), EventQueue.end(), test);
+    if (oldest == EventQueue.end()) return false;
+    EventQueue.erase(oldest);
     return true;
 }
 
@@ -32,12 +32,12 @@ bool MakeRoomFor(const InputEvent& event) {
 }  // namespace
 
 void D_QueueEvent(const InputEvent& event) {
-    if (eventQueue.size() < QueueCapacity || MakeRoomFor(event)) eventQueue.push_back(event);
+    if (EventQueue.size() < QueueCapacity || MakeRoomFor(event)) EventQueue.push_back(event);
 }
 
 std::optional<InputEvent> D_TakeEvent() {
-    if (eventQueue.empty()) return std::nullopt;
-    const InputEvent event = eventQueue.front();
-    eventQueue.pop_front();
+    if (EventQueue.empty()) return std::nullopt;
+    const InputEvent event = EventQueue.front();
+    EventQueue.pop_front();
     return event;
 }

@@ -87,7 +87,7 @@ void Display::Open(Size shape, bool fullscreen) {
     if (window == nullptr) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
-        if (window == nullptr) Fail("Could not open a window");
+        if (window == nullptr) Fail("Could not open window");
     }
     if (!fullscreen) SetFullscreen(window, false);
     // Also before going full-screen, where there may be no window manager to do it.

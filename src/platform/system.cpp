@@ -14,7 +14,7 @@ namespace {
 struct Calibration {
     std::uint64_t cycles = 0;
     std::int64_t microseconds = 0;
-} calibrationStart;
+} CalibrationStart;
 
 }  // namespace
 
@@ -25,12 +25,12 @@ void I_IdentifyCpu() {
     C_Print("%s", useMmx ? "using MMX)\n" : "not using MMX)\n");
     C_Print("-> family %d, model %d, stepping %d\n", processor.family, processor.model, processor.stepping);
     C_Print("-> Processor %s RDTSC\n", processor.hasCycleCounter ? "has" : "does not have");
-    calibrationStart = {D_CycleCount(), host::Microseconds()};
+    CalibrationStart = {D_CycleCount(), host::Microseconds()};
 }
 
 void I_MeasureCpuSpeed() {
-    const std::uint64_t cycles = CyclesSince(calibrationStart.cycles);
-    const std::int64_t microseconds = host::Microseconds() - calibrationStart.microseconds;
+    const std::uint64_t cycles = CyclesSince(CalibrationStart.cycles);
+    const std::int64_t microseconds = host::Microseconds() - CalibrationStart.microseconds;
     if (cycles == 0 || microseconds == 0) return;
     const double megahertz = static_cast<double>(cycles) / static_cast<double>(microseconds);
     SecondsPerCycle = 1e-6 / megahertz;

@@ -13,7 +13,7 @@ constexpr std::int64_t Second = 1000 * Millisecond;
 // A little short of a 35th of a second, so the game runs at 35.7 tics a second.
 constexpr std::int64_t TimerPeriod = 28 * Millisecond;
 
-std::optional<host::PeriodicTimer> ticTimer;
+std::optional<host::PeriodicTimer> TicTimer;
 
 std::int64_t ClockBase() {
     static const std::int64_t base = host::Microseconds();
@@ -25,11 +25,11 @@ std::int64_t ElapsedMicroseconds() {
     return host::Microseconds() - base;
 }
 
-std::int64_t PolledTicCount() { return ElapsedMicroseconds() * TicRate / Second; }
+std::int64_t I_PolledTicCount() { return ElapsedMicroseconds() * TicRate / Second; }
 
 void SleepUntilTic(std::int64_t tic) {
-    if (ticTimer) {
-        ticTimer->SleepUntilCount(tic);
+    if (TicTimer) {
+        TicTimer->SleepUntilCount(tic);
     } else {
         host::SleepUntil(ClockBase() + (tic * Second + TicRate - 1) / TicRate);
     }
@@ -37,9 +37,9 @@ void SleepUntilTic(std::int64_t tic) {
 
 }  // namespace
 
-void I_StartTicTimer() { ticTimer.emplace(TimerPeriod); }
+void I_StartTicTimer() { TicTimer.emplace(TimerPeriod); }
 
-int I_TicCount() { return static_cast<int>(ticTimer ? ticTimer->Count() : PolledTicCount()); }
+int I_TicCount() { return static_cast<int>(TicTimer ? TicTimer->Count() : I_PolledTicCount()); }
 
 int I_AwaitTic(int tic) {
     while (I_TicCount() <= tic) SleepUntilTic(std::int64_t{tic} + 1);

@@ -59,7 +59,6 @@ inline bool NoDrawing = false;     // "-nodraw" in a timed demo
 inline bool NoBlit = false;        // "-noblit" in a timed demo
 
 inline std::string StartMap;
-inline bool AutoStart = false;
 inline bool DevParm = false;
 
 inline bool MenuActive = false;

@@ -123,7 +123,7 @@ TEST_F(Wad, TheLowestTagAskedForHolds) {
     EXPECT_EQ(W_CacheLumpNum(0, ZT_Cache).data(), bytes.data());
     EXPECT_EQ(Z_TagOf(bytes.data()), ZT_Static);
 
-    W_ReleaseLump(0);
+    Z_ChangeTag(bytes.data(), ZT_Cache);
     Z_FreeTagRange(ZT_Cache, ZT_Cache);
     EXPECT_EQ(Z_GatherStats().locked.count, 0U);
     EXPECT_EQ(TextOf(W_CacheLumpNum(0, ZT_Cache)), "TEXT");

@@ -97,6 +97,20 @@ TEST(Zone, MisuseIsFatal) {
     EXPECT_EQ(FatalErrorOf([&] { Z_Free(block); }), "Z_Free: freed a pointer without ZONEID");
 }
 
+// The sanitizer would stop the overrun before the zone could notice it.
+[[gnu::no_sanitize_address]] void AddToNextHeader(void* data, std::size_t dataSize, std::int32_t amount) {
+    static_cast<std::int32_t*>(data)[dataSize / sizeof(std::int32_t)] += amount;
+}
+
+TEST(Zone, AnOverrunIntoTheNextHeaderIsFound) {
+    StartZone("1");
+    void* first = Z_Malloc(Kilobyte, ZT_Static);
+    Z_Malloc(Kilobyte, ZT_Static);
+    AddToNextHeader(first, Kilobyte, 16);
+    EXPECT_THAT(OutputOf("dumpheap"), HasSubstr("ERROR: block size does not touch the next block\n"));
+    EXPECT_EQ(FatalErrorOf(Z_CheckHeap), "Z_CheckHeap: block size does not touch the next block\n");
+}
+
 TEST(Zone, ImpossibleHeapSizesAreFatal) {
     for (const char* megabytes : {"0", "-4", "0.00001", "1e9", "nan"}) {
         EXPECT_THAT(FatalErrorOf([&] { StartZone(megabytes); }), HasSubstr("-heapsize")) << megabytes;

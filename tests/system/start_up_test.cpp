@@ -47,6 +47,11 @@ TEST(Program, EndsWithAMessageWhenStartUpFails) {
     }
 }
 
+TEST(Program, SaysOnTheTerminalThatItsSettingsWereLost) {
+    EXPECT_THAT(Program().Run({"-config", "absent/my.cfg", "+quit"}).errors,
+                HasSubstr("Could not write \"absent/my.cfg\"\n"));
+}
+
 TEST(Program, KeepsItsFilesAtHomeWhenRunFromACdRom) {
     Program program;
     EXPECT_EQ(program.Run({"-cdrom", "+quit"}).exitCode, 0);

@@ -1,7 +1,7 @@
 #include "core/archive/object_archive.h"
 
 #include <bit>
-#include <future>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "core/files/base_file.h"
 #include "core/files/bytes.h"
 #include "core/upcalls.h"
+#include "host/large_stack.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ constexpr int CountGroupBits = 7;
 constexpr std::uint8_t MoreGroups = 0x80;
 
 // An object's fields lie inside those of the first object that refers to it, so a chain of references is a recursion
-// as deep as the chain is long. It goes on in a new thread, with a new stack, at every LevelsPerStack levels.
-constexpr int LevelsPerStack = 512;
-constexpr int MaxDepth = 128 * LevelsPerStack;
+// as deep as the chain is long. The rare one that outgrows the ordinary stack goes on in one that holds any chain.
+constexpr int OrdinaryStackDepth = 1024;
+constexpr int MaxDepth = 65536;
+constexpr std::size_t StackBytesPerLevel = 4096;  // ample even under the sanitizers
 
 bool IsStoredAsNull(const DObject* object) {
     if (object == nullptr || &object->ClassRecord() == &DObject::Record) return true;
@@ -45,14 +47,17 @@ void RequireKind(const FClassRecord& found, const FClassRecord& expected) {
                        found.Name);
 }
 
+[[noreturn]] void RaiseNestedTooDeeply() { I_ThrowRecoverable("Objects are nested too deeply in archive\n"); }
+
 unsigned EnrolledClassCount() { return static_cast<unsigned>(ClassRegistry().size()); }
 
 }  // namespace
 
 // Objects and classes are numbered in the order in which they first appear.
 struct FObjectArchive::Tables {
-    // While storing. The second is by registry index.
-    std::unordered_map<const DObject*, std::uint32_t> objectIndexes;
+    // While storing. The classes' indexes are by their place in the registry.
+    std::pmr::monotonic_buffer_resource entryMemory;
+    std::pmr::unordered_map<const DObject*, std::uint32_t> objectIndexes{&entryMemory};
     std::vector<std::optional<std::uint32_t>> classIndexes = decltype(classIndexes)(EnrolledClassCount());
 
     // While loading.
@@ -168,8 +173,9 @@ void FObjectArchive::PutObject(DObject* object) {
 
 DObject* FObjectArchive::GetObject(const FClassRecord& expected) {
     const std::uint8_t code = GetU8();
-    if (code < AR_KnownClass || code > AR_PlayerNewClass)
+    if (code < AR_KnownClass || code > AR_PlayerNewClass) {
         I_ThrowRecoverable("Unknown object code (%d) in archive\n", code);
+    }
     if (code == AR_Null) return nullptr;
     if (code == AR_BackRef) return GetBackRef(expected);
 
@@ -232,11 +238,11 @@ DObject* FObjectArchive::GetTravellingBody(const FClassRecord& record, int playe
 }
 
 void FObjectArchive::PersistNested(DObject& object) {
-    if (++depth > MaxDepth) I_ThrowRecoverable("Objects are nested too deeply in archive\n");
-    if (depth % LevelsPerStack == 0) {
-        std::async(std::launch::async, [&] { object.Persist(*this); }).get();
-    } else {
+    if (++depth > MaxDepth) RaiseNestedTooDeeply();
+    if (depth != OrdinaryStackDepth) {
         object.Persist(*this);
+    } else if (!host::RunOnLargeStack(MaxDepth * StackBytesPerLevel, [&] { object.Persist(*this); })) {
+        RaiseNestedTooDeeply();
     }
     --depth;
 }

@@ -35,7 +35,6 @@ public:
 
     // A stored player's body is then read into a temporary object, and references to it go to the live body.
     void MarkHubTravel() { hubTravel = true; }
-    bool IsHubTravel() const { return hubTravel; }
 
     // Stores or loads each field in turn. A type becomes a field by having a TransferField, like those below.
     template <class... Fields>
@@ -118,7 +117,6 @@ struct StoredAs {
 template <class T> StoredAs<std::uint8_t, T> AsByte(T& field) { return {field}; }
 template <class T> StoredAs<std::int8_t, T> AsSignedByte(T& field) { return {field}; }
 template <class T> StoredAs<std::uint16_t, T> AsWord(T& field) { return {field}; }
-template <class T> StoredAs<std::int16_t, T> AsSignedWord(T& field) { return {field}; }
 template <class T> StoredAs<std::int32_t, T> AsLong(T& field) { return {field}; }
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "core/console/print.h"
 #include "core/files/paths.h"
 #include "core/files/whole_file.h"
+#include "core/scoped_value.h"
 #include "core/text/strings.h"
 #include "core/version.h"
 
@@ -29,6 +30,12 @@ std::string M_AutoexecFilePath() {
     if (CommandLine.HasSwitch("-cdrom")) return CdromDataFolder() + "autoexec.cfg";
     autoexec.ChangeDefault(ProgramFolder + "autoexec.cfg");
     return autoexec.Text();
+}
+
+// The cvars that it makes are to be written back.
+void RunConfigFile() {
+    const ScopedValue<CVarFlags> loading(ConfigLoadFlags, CVF_CONFIG);
+    C_ExecuteFile(M_ConfigFilePath());
 }
 
 void AddCheatAliases() {
@@ -61,9 +68,7 @@ std::string M_ConfigFilePath() {
 
 void M_LoadConfig() {
     C_BindDefaults();
-    ConfigLoadFlags = CVF_CONFIG;
-    C_ExecuteFile(M_ConfigFilePath());
-    ConfigLoadFlags = {};
+    RunConfigFile();
     C_ExecuteFile(M_AutoexecFilePath());
     UpgradeConfig();
     configLoaded = true;
@@ -77,5 +82,5 @@ void M_WriteConfig() {
     C_SaveBindings(config);
     C_SaveAliases(config);
     const std::string path = M_ConfigFilePath();
-    if (!M_WriteWholeFile(path, config)) C_Print("Could not write \"%s\"\n", path.c_str());
+    if (!M_WriteWholeFile(path, config)) C_Warn("Could not write \"%s\"\n", path.c_str());
 }

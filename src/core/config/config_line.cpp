@@ -27,5 +27,5 @@ void AppendConfigLine(std::string& config, std::string_view command, const std::
             return;
         }
     }
-    C_Print("Not saving \"%s %s\": its text would not read back\n", std::string(command).c_str(), name.c_str());
+    C_Warn("Not saving \"%s %s\": its text would not read back\n", std::string(command).c_str(), name.c_str());
 }

@@ -17,59 +17,29 @@ struct DefaultBinding {
 };
 
 constexpr DefaultBinding DefaultBindings[] = {
-    {KeyCode::Grave, "toggleconsole"},
-    {KeyCode::Digit1, "impulse 1"},
-    {KeyCode::Digit2, "impulse 2"},
-    {KeyCode::Digit3, "impulse 3"},
-    {KeyCode::Digit4, "impulse 4"},
-    {KeyCode::Digit5, "impulse 5"},
-    {KeyCode::Digit6, "impulse 6"},
-    {KeyCode::Digit7, "impulse 7"},
-    {KeyCode::Minus, "sizedown"},
-    {KeyCode::Equals, "sizeup"},
-    {KeyCode::B, "addbot"},
-    {KeyCode::Ctrl, "+attack"},
-    {KeyCode::Alt, "+strafe"},
-    {KeyCode::Shift, "+speed"},
-    {KeyCode::Space, "+use"},
-    {KeyCode::Right, "+moveright"},
-    {KeyCode::Left, "+moveleft"},
-    {KeyCode::Up, "+forward"},
-    {KeyCode::Down, "+back"},
-    {KeyCode::Comma, "+left"},
-    {KeyCode::Period, "+right"},
-    {KeyCode::Mouse1, "+attack"},
-    {KeyCode::Mouse2, "+strafe"},
-    {KeyCode::Mouse3, "+forward"},
-    {KeyCode::Mouse4, "+speed"},
-    {KeyCode::Joy1, "+attack"},
-    {KeyCode::Joy2, "+strafe"},
-    {KeyCode::Joy3, "+speed"},
-    {KeyCode::Joy4, "+use"},
-    {KeyCode::CapsLock, "toggle cl_run"},
-    {KeyCode::F1, "menu_help"},
-    {KeyCode::F2, "menu_save"},
-    {KeyCode::F3, "menu_load"},
-    {KeyCode::F4, "menu_options"},
-    {KeyCode::F5, "menu_display"},
-    {KeyCode::F6, "quicksave"},
-    {KeyCode::F7, "menu_endgame"},
-    {KeyCode::F8, "togglemessages"},
-    {KeyCode::F9, "quickload"},
-    {KeyCode::F10, "menu_quit"},
-    {KeyCode::Tab, "togglemap"},
-    {KeyCode::Pause, "pause"},
-    {KeyCode::SysRq, "screenshot"},
-    {KeyCode::T, "messagemode"},
-    {KeyCode::Backslash, "+showscores"},
+    {KeyCode::Grave, "toggleconsole"}, {KeyCode::Digit1, "impulse 1"},  {KeyCode::Digit2, "impulse 2"},
+    {KeyCode::Digit3, "impulse 3"},    {KeyCode::Digit4, "impulse 4"},  {KeyCode::Digit5, "impulse 5"},
+    {KeyCode::Digit6, "impulse 6"},    {KeyCode::Digit7, "impulse 7"},  {KeyCode::Minus, "sizedown"},
+    {KeyCode::Equals, "sizeup"},       {KeyCode::B, "addbot"},          {KeyCode::Ctrl, "+attack"},
+    {KeyCode::Alt, "+strafe"},         {KeyCode::Shift, "+speed"},      {KeyCode::Space, "+use"},
+    {KeyCode::Right, "+moveright"},    {KeyCode::Left, "+moveleft"},    {KeyCode::Up, "+forward"},
+    {KeyCode::Down, "+back"},          {KeyCode::Comma, "+left"},       {KeyCode::Period, "+right"},
+    {KeyCode::Mouse1, "+attack"},      {KeyCode::Mouse2, "+strafe"},    {KeyCode::Mouse3, "+forward"},
+    {KeyCode::Mouse4, "+speed"},       {KeyCode::Joy1, "+attack"},      {KeyCode::Joy2, "+strafe"},
+    {KeyCode::Joy3, "+speed"},         {KeyCode::Joy4, "+use"},         {KeyCode::CapsLock, "toggle cl_run"},
+    {KeyCode::F1, "menu_help"},        {KeyCode::F2, "menu_save"},      {KeyCode::F3, "menu_load"},
+    {KeyCode::F4, "menu_options"},     {KeyCode::F5, "menu_display"},   {KeyCode::F6, "quicksave"},
+    {KeyCode::F7, "menu_endgame"},     {KeyCode::F8, "togglemessages"}, {KeyCode::F9, "quickload"},
+    {KeyCode::F10, "menu_quit"},       {KeyCode::Tab, "togglemap"},     {KeyCode::Pause, "pause"},
+    {KeyCode::SysRq, "screenshot"},    {KeyCode::T, "messagemode"},     {KeyCode::Backslash, "+showscores"},
     {KeyCode::F12, "spynext"},
 };
 
 // By key code; empty where nothing is bound.
 using Bindings = std::array<std::string, KeyCodeCount>;
 
-Bindings keyCommands;
-Bindings keyDoubleCommands;
+Bindings KeyCommands;
+Bindings KeyDoubleCommands;
 
 struct DoubleClick {
     int deadline = 0;
@@ -143,40 +113,40 @@ void Save(std::string& config, const Bindings& bindings, std::string_view comman
     }
 }
 
-const ConsoleCommand bindCommand("bind", [](const CommandArgs& args) {
-    Bind(keyCommands, args, "Current key bindings:\n");
-});
+const ConsoleCommand bindCommand("bind",
+                                 [](const CommandArgs& args) { Bind(KeyCommands, args, "Current key bindings:\n"); });
 const ConsoleCommand doubleBindCommand("doublebind", [](const CommandArgs& args) {
-    Bind(keyDoubleCommands, args, "Current key doublebindings:\n");
+    Bind(KeyDoubleCommands, args, "Current key doublebindings:\n");
 });
-const ConsoleCommand unbindCommand("unbind", [](const CommandArgs& args) { Unbind(keyCommands, args); });
-const ConsoleCommand undoubleBindCommand("undoublebind", [](const CommandArgs& args) { Unbind(keyDoubleCommands, args); });
+const ConsoleCommand unbindCommand("unbind", [](const CommandArgs& args) { Unbind(KeyCommands, args); });
+const ConsoleCommand undoubleBindCommand("undoublebind",
+                                         [](const CommandArgs& args) { Unbind(KeyDoubleCommands, args); });
 const ConsoleCommand bindDefaultsCommand("binddefaults", C_BindDefaults);
 const ConsoleCommand unbindAllCommand("unbindall", [] {
-    keyCommands.fill({});
-    keyDoubleCommands.fill({});
+    KeyCommands.fill({});
+    KeyDoubleCommands.fill({});
 });
 
 }  // namespace
 
 bool C_RunKeyBinding(const InputEvent& event, int levelTime, bool chatting) {
     if ((event.Kind != IE_KeyDown && event.Kind != IE_KeyUp) || !IsKeyCode(event.Key)) return false;
-    const bool doubled = IsDoubleClick(event, levelTime) && !keyDoubleCommands[event.Key].empty();
-    const std::string& text = (doubled ? keyDoubleCommands : keyCommands)[event.Key];
+    const bool doubled = IsDoubleClick(event, levelTime) && !KeyDoubleCommands[event.Key].empty();
+    const std::string& text = (doubled ? KeyDoubleCommands : KeyCommands)[event.Key];
     if (text.empty() || (chatting && event.Key >= KeyCode::Mouse1)) return false;
     if (event.Kind == IE_KeyUp) return RunRelease(text);
     C_ExecuteText(text);
     return true;
 }
 
-std::string C_BindingOfKey(int key) { return IsKeyCode(key) ? keyCommands[key] : ""; }
+std::string C_BindingOfKey(int key) { return IsKeyCode(key) ? KeyCommands[key] : ""; }
 
 void C_SetKeyBinding(std::string_view command, int key) {
-    if (IsKeyCode(key)) keyCommands[key] = command;
+    if (IsKeyCode(key)) KeyCommands[key] = command;
 }
 
 void C_UnbindCommandKeys(std::string_view command) {
-    for (std::string& binding : keyCommands) {
+    for (std::string& binding : KeyCommands) {
         if (EqualsNoCase(binding, command)) binding.clear();
     }
 }
@@ -188,7 +158,7 @@ void C_BindDefaults() {
 BoundKeys C_KeysBoundTo(std::string_view command) {
     BoundKeys keys;
     for (int key = 0; key < KeyCodeCount && keys.second == KeyCode::None; ++key) {
-        if (keyCommands[key].empty() || !EqualsNoCase(keyCommands[key], command)) continue;
+        if (KeyCommands[key].empty() || !EqualsNoCase(KeyCommands[key], command)) continue;
         (keys.first == KeyCode::None ? keys.first : keys.second) = key;
     }
     return keys;
@@ -196,6 +166,6 @@ BoundKeys C_KeysBoundTo(std::string_view command) {
 
 void C_SaveBindings(std::string& config) {
     config += "unbindall\n";
-    Save(config, keyCommands, "bind");
-    Save(config, keyDoubleCommands, "doublebind");
+    Save(config, KeyCommands, "bind");
+    Save(config, KeyDoubleCommands, "doublebind");
 }

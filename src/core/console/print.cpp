@@ -19,7 +19,8 @@ constexpr std::size_t MaxPrintLength = 8191;
 
 std::FILE* logFile = nullptr;
 
-[[gnu::format(printf, 3, 0)]] int Print(PrintLevel level, bool highlighted, const char* format, std::va_list arguments) {
+[[gnu::format(printf, 3, 0)]] int Print(PrintLevel level, bool highlighted, const char* format,
+                                        std::va_list arguments) {
     if (FatalErrorRaised || level < msg.Int()) return 0;
     const std::string text = FormatVa(format, arguments).substr(0, MaxPrintLength);
     C_WriteToLog(text);
@@ -42,7 +43,9 @@ const ConsoleCommand logFileCommand("logfile", [](const CommandArgs& args) {
 
 }  // namespace
 
-int C_PrintVa(PrintLevel level, const char* format, std::va_list arguments) { return Print(level, false, format, arguments); }
+int C_PrintVa(PrintLevel level, const char* format, std::va_list arguments) {
+    return Print(level, false, format, arguments);
+}
 
 int C_Print(PrintLevel level, const char* format, ...) {
     std::va_list arguments;
@@ -75,6 +78,15 @@ int C_DevPrint(const char* format, ...) {
     const int length = C_PrintVa(PL_NORMAL, format, arguments);
     va_end(arguments);
     return length;
+}
+
+void C_Warn(const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::string text = FormatVa(format, arguments);
+    va_end(arguments);
+    C_Print("%s", text.c_str());
+    std::fputs(text.c_str(), stderr);
 }
 
 bool C_OpenLog(const std::string& path) {

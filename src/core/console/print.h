@@ -28,6 +28,9 @@ extern FConsoleVariable developer;
 [[gnu::format(printf, 1, 2)]] int C_PrintHighlighted(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] int C_DevPrint(const char* format, ...);
 
+// Prints, and also writes to standard error: for a loss at exit, when the console will not be drawn again.
+[[gnu::format(printf, 1, 2)]] void C_Warn(const char* format, ...);
+
 // While a log is open, everything printed is also written to it.
 bool C_OpenLog(const std::string& path);
 void C_CloseLog();

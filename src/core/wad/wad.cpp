@@ -32,7 +32,8 @@ std::span<const int> LumpsNamed(const LumpName& name) {
 WadDirectory DirectoryOf(const host::InputFile& file, const std::string& path) {
     if (file.Size() > INT32_MAX) return {.fault = "it is too large"};
     WadDirectory directory = ReadWadDirectory(file);
-    if (!directory.isWad) directory.lumps = {{.Name = BaseNamePart(path), .Size = static_cast<std::int32_t>(file.Size())}};
+    if (!directory.isWad)
+        directory.lumps = {{.Name = BaseNamePart(path), .Size = static_cast<std::int32_t>(file.Size())}};
     return directory;
 }
 
@@ -163,10 +164,4 @@ ByteSpan W_CacheLumpNum(int lump, ZoneTag tag) {
         Z_ChangeTag(table.cache[lump], tag);
     }
     return {static_cast<const std::uint8_t*>(table.cache[lump]), static_cast<std::size_t>(table.lumps[lump].Size)};
-}
-
-ByteSpan W_CacheLumpName(const LumpName& name, ZoneTag tag) { return W_CacheLumpNum(W_GetNumForName(name), tag); }
-
-void W_ReleaseLump(int lump) {
-    if (IsLump(lump) && table.cache[lump] != nullptr) Z_ChangeTag(table.cache[lump], ZT_Cache);
 }

@@ -66,7 +66,3 @@ std::string W_ReadLumpText(int lump);
 // The lump's bytes in the zone, followed by a NUL. With ZT_Cache they last only until the next zone allocation; a lower
 // tag keeps them, also against later calls with a higher one.
 std::span<const std::uint8_t> W_CacheLumpNum(int lump, ZoneTag tag);
-std::span<const std::uint8_t> W_CacheLumpName(const LumpName& name, ZoneTag tag);
-
-// Makes a cached lump purgable again.
-void W_ReleaseLump(int lump);

@@ -60,7 +60,7 @@ void WriteFile() {
     if (M_WriteWholeFile(Demo.fileName, Demo.stream.data)) {
         C_Print("Demo %s recorded\n", Demo.fileName.c_str());
     } else {
-        C_Print("Could not write demo %s\n", Demo.fileName.c_str());
+        C_Warn("Could not write demo %s\n", Demo.fileName.c_str());
     }
 }
 

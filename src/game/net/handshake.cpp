@@ -117,7 +117,6 @@ void Net_StartupHandshake() {
     if (ConsolePlayer == Arbitrator) WriteSetup();
     if (varncom.nodeCount == 1) return;
 
-    AutoStart = true;
     UserInfo_Publish(ConsolePlayer, Meeting.playerInfo);
     const int others = varncom.nodeCount - 1;
     C_Print("Waiting for %d more player%s...\n", others, others == 1 ? "" : "s");
