@@ -147,7 +147,7 @@ TEST(MapThings, CardsMarkTheFlagBasesInCaptureTheFlag) {
     CtfMode = true;
     P_SpawnFromMapThing(ThingOf(ActorTypeInfoTable[ActorType::RedCard].editorNumber), 0);
     EXPECT_EQ(level.First(ActorType::RedFlag).x, Units(300));
-    EXPECT_EQ(RedFlagBase.y, Units(300));
+    EXPECT_EQ(RedFlagBase->y, Units(300));
 }
 
 TEST(PlayerStarts, AreChosenByTheEntryPosition) {

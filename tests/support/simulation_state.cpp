@@ -7,6 +7,8 @@
 #include "core/files/base_file.h"
 #include "core/math/random.h"
 #include "core/text/strings.h"
+#include "play/bots/bots.h"
+#include "play/bots/capture_the_flag.h"
 #include "play/specials/sector_effect.h"
 #include "render/palette/tinted_colormaps.h"
 #include "world/bot_record.h"
@@ -199,7 +201,7 @@ void DescribeThinkers(Description& out) {
 std::string DescribeSimulation() {
     Description out;
     DESCRIBE(LevelTime, TotalKills, TotalItems, TotalSecrets, KilledMonsters, FoundItems, FoundSecrets, MapVariables,
-             WorldVariables, PlayerInGame, BotCount);
+             WorldVariables, PlayerInGame, BotCount, BotRespawnTics, RedFlagAwayTics, BlueFlagAwayTics);
     for (int stream = 0; stream < RandomStreamCount; ++stream) {
         out.Begin("stream", stream);
         out.Add("seed", RandomSeeds[stream]);

@@ -23,6 +23,7 @@
 #include "game/net/tic_entries.h"
 #include "game/ui/console.h"
 #include "platform/tic_clock.h"
+#include "play/bots/capture_the_flag.h"
 #include "world/level_state.h"
 #include "world/player.h"
 
@@ -88,6 +89,11 @@ void StartLevel(const std::string& mapName) {
     C_DismissConsole();
 }
 
+void DropPlayer(PlayerRecord& player) {
+    PlayerInGame[IndexOf(player)] = false;
+    CTF_CarrierLeaves(player.userInfo.team, player.carriesFlag);
+}
+
 // Runs the net commands up to the player's next command or repeat. False where the demo ends, or is cut.
 bool ReadEntry(int player) {
     ByteReader& body = Demo->body;
@@ -103,7 +109,7 @@ bool ReadEntry(int player) {
             case NetCommandCode::DemoRepeat: Demo->repeatsLeft = body.U8() + 1; return !body.Failed();
             case NetCommandCode::DemoEnd: return false;
             case NetCommandCode::DropPlayer:
-                if (const int dropped = arguments.U8(); dropped < MaxPlayers) PlayerInGame[dropped] = false;
+                if (const int dropped = arguments.U8(); dropped < MaxPlayers) DropPlayer(Players[dropped]);
                 if (std::ranges::count(PlayerInGame, true) == 0) return false;
                 break;
             default: Net_DispatchCommand(code, arguments, player);

@@ -145,6 +145,7 @@ void G_StartGameOnMap(std::string_view mapName) {
     SettleRules();
     for (MapRecord* record : G_AllMapRecords()) record->flags.Clear(LevelFlag::Visited);
     if (!RestoringSavegame) ForgetPreviousGame();
+    BOT_InitGame();
 
     UserGame = true;
     DemoPlayback = false;
@@ -181,6 +182,7 @@ void G_EnterLevel(int position) {
     P_DoDeferredScripts();
     C_ClearNotify();
     BOT_InitNodeSystem();
+    if (!RestoringSavegame) BOT_SettleLevel();  // a savegame has yet to say whose the bodies are
 }
 
 void G_ApplyMapRecord() {

@@ -16,6 +16,7 @@
 #include "game/net/tic_exchange.h"
 #include "game/ui/status_bar.h"
 #include "platform/tic_clock.h"
+#include "play/bots/capture_the_flag.h"
 #include "play/effects/particles.h"
 #include "world/actor.h"
 #include "world/player.h"
@@ -91,6 +92,8 @@ void RemovePlayer(int number) {
     } else {
         C_Print("%s left the game\n", player.userInfo.name.c_str());
     }
+
+    CTF_CarrierLeaves(player.userInfo.team, player.carriesFlag);
 
     // Cameras on the body fall back to their owners with its removal.
     if (AActor* body = player.body) {

@@ -23,6 +23,7 @@
 #include "game/net/net_game.h"
 #include "game/net/nodes.h"
 #include "game/saves/snapshots.h"
+#include "play/bots/bots.h"
 #include "play/level/save_sections.h"
 #include "play/player/rebirth.h"
 #include "render/palette/translations.h"
@@ -140,6 +141,7 @@ void ResumeGame(OpenedSavegame& save, const LumpName& mapName) {
     }
     LevelTime = levelTime;
     tail.Load(SaveStage::AfterLevel);
+    BOT_SettleLevel();
     SeatPresentPlayers(players);
 }
 

@@ -19,10 +19,6 @@ using enum StringId;
 
 constexpr FixedPoint ReachBelowFeet = Units(8);
 
-constexpr std::string_view ItemSound = "misc/i_pkup";
-constexpr std::string_view WeaponSound = "misc/w_pkup";
-constexpr std::string_view PowerSound = "misc/p_pkup";
-
 // Returns whether the item is used up.
 using Giver = bool (*)(PlayerRecord& player, const AActor& item);
 
@@ -93,7 +89,7 @@ struct Pickup {
     SpriteId sprite;
     Giver give;
     StringId message;
-    std::string_view sound = ItemSound;
+    std::string_view sound = ItemPickupSound;
 };
 
 // Items are told by their sprite, so that a patch can make any actor into any of them.
@@ -104,14 +100,14 @@ constexpr Pickup Pickups[] = {
     {BON2, ArmorBonus, GOTARMBONUS},
     {STIM, Health<10>, GOTSTIM},
     {MEDI, Health<25>, GOTMEDIKIT},
-    {SOUL, HealthSphere, GOTSUPER, PowerSound},
-    {MEGA, MegaSphere, GOTMSPHERE, PowerSound},
-    {PINV, PowerUp<Power::Invulnerability>, GOTINVUL, PowerSound},
-    {PSTR, Berserk, GOTBERSERK, PowerSound},
-    {PINS, PowerUp<Power::Invisibility>, GOTINVIS, PowerSound},
-    {SUIT, PowerUp<Power::RadiationSuit>, GOTSUIT, PowerSound},
-    {PMAP, PowerUp<Power::ComputerMap>, GOTMAP, PowerSound},
-    {PVIS, PowerUp<Power::LightVisor>, GOTVISOR, PowerSound},
+    {SOUL, HealthSphere, GOTSUPER, PowerPickupSound},
+    {MEGA, MegaSphere, GOTMSPHERE, PowerPickupSound},
+    {PINV, PowerUp<Power::Invulnerability>, GOTINVUL, PowerPickupSound},
+    {PSTR, Berserk, GOTBERSERK, PowerPickupSound},
+    {PINS, PowerUp<Power::Invisibility>, GOTINVIS, PowerPickupSound},
+    {SUIT, PowerUp<Power::RadiationSuit>, GOTSUIT, PowerPickupSound},
+    {PMAP, PowerUp<Power::ComputerMap>, GOTMAP, PowerPickupSound},
+    {PVIS, PowerUp<Power::LightVisor>, GOTVISOR, PowerPickupSound},
     {CLIP, Clip, GOTCLIP},
     {AMMO, Ammo<AmmoType::Bullets, 5>, GOTCLIPBOX},
     {ROCK, Ammo<AmmoType::Rockets, 1>, GOTROCKET},
@@ -121,13 +117,13 @@ constexpr Pickup Pickups[] = {
     {SHEL, Ammo<AmmoType::Shells, 1>, GOTSHELLS},
     {SBOX, Ammo<AmmoType::Shells, 5>, GOTSHELLBOX},
     {BPAK, Backpack, GOTBACKPACK},
-    {BFUG, Arm<Weapon::BlastCannon>, GOTBFG9000, WeaponSound},
-    {MGUN, Arm<Weapon::Chaingun>, GOTCHAINGUN, WeaponSound},
-    {CSAW, Arm<Weapon::Chainsaw>, GOTCHAINSAW, WeaponSound},
-    {LAUN, Arm<Weapon::RocketLauncher>, GOTLAUNCHER, WeaponSound},
-    {PLAS, Arm<Weapon::PlasmaGun>, GOTPLASMA, WeaponSound},
-    {SHOT, Arm<Weapon::Shotgun>, GOTSHOTGUN, WeaponSound},
-    {SGN2, Arm<Weapon::SuperShotgun>, GOTSHOTGUN2, WeaponSound},
+    {BFUG, Arm<Weapon::BlastCannon>, GOTBFG9000, WeaponPickupSound},
+    {MGUN, Arm<Weapon::Chaingun>, GOTCHAINGUN, WeaponPickupSound},
+    {CSAW, Arm<Weapon::Chainsaw>, GOTCHAINSAW, WeaponPickupSound},
+    {LAUN, Arm<Weapon::RocketLauncher>, GOTLAUNCHER, WeaponPickupSound},
+    {PLAS, Arm<Weapon::PlasmaGun>, GOTPLASMA, WeaponPickupSound},
+    {SHOT, Arm<Weapon::Shotgun>, GOTSHOTGUN, WeaponPickupSound},
+    {SGN2, Arm<Weapon::SuperShotgun>, GOTSHOTGUN2, WeaponPickupSound},
 };
 
 struct KeyPickup {
@@ -163,7 +159,7 @@ void UseUp(AActor& item, AActor& toucher, std::string_view sound) {
     player.bonusCount = PickupFlashTics;
 
     if (IsWatched(toucher)) {
-        S_PlayLocal(EntityChannel::Item, sound, 1, sound == PowerSound ? ATTEN_SURROUND : ATTEN_NORMAL);
+        S_PlayLocal(EntityChannel::Item, sound, 1, sound == PowerPickupSound ? ATTEN_SURROUND : ATTEN_NORMAL);
     } else if (toucher.IsLive()) {
         S_PlayFromActor(toucher, EntityChannel::Item, sound);
     }
@@ -173,16 +169,19 @@ void UseUp(AActor& item, AActor& toucher, std::string_view sound) {
 void TakeKey(const KeyPickup& pickup, AActor& item, AActor& toucher) {
     if (!toucher.player->keys[pickup.key]) P_ShowPickupMessage(toucher, D_String(pickup.message));
     P_AwardKey(*toucher.player, pickup.key);
-    if (!Multiplayer) UseUp(item, toucher, ItemSound);
+    if (!Multiplayer) UseUp(item, toucher, ItemPickupSound);
 }
 
 }  // namespace
 
+bool P_CanTouchItem(const AActor& toucher, const AActor& item) {
+    const FixedPoint above = item.z - toucher.z;
+    return toucher.health > 0 && item.IsLive() && above >= -ReachBelowFeet && above <= toucher.height;
+}
+
 void P_SpecialThing(AActor& item, AActor& toucher) {
     // Bots have their own way of picking things up.
-    if (!toucher.player || toucher.health < 1 || !item.IsLive()) return;
-    const FixedPoint above = item.z - toucher.z;
-    if (above < -ReachBelowFeet || above > toucher.height) return;
+    if (!toucher.player || !P_CanTouchItem(toucher, item)) return;
 
     if (CtfMode && (item.sprite == BKEY || item.sprite == RKEY)) {
         CTF_PlayerTouchesFlag(*toucher.player, item);

@@ -14,6 +14,10 @@ inline constexpr int FullHealth = 100;
 inline constexpr int ArmorPointsPerClass = 100;
 inline constexpr int PickupFlashTics = 6;
 
+inline constexpr std::string_view ItemPickupSound = "misc/i_pkup";
+inline constexpr std::string_view WeaponPickupSound = "misc/w_pkup";
+inline constexpr std::string_view PowerPickupSound = "misc/p_pkup";
+
 // Of the record and of the body.
 void P_SetPlayerHealth(PlayerRecord& player, int health);
 
@@ -26,6 +30,9 @@ void P_AwardKey(PlayerRecord& player, Key key);
 
 // Returns whether the item is used up: where weapons stay, it is not.
 bool P_AwardWeapon(PlayerRecord& player, Weapon weapon, bool dropped);
+
+// Whether the toucher is alive and the item, which it overlaps, is at a height that it can reach.
+bool P_CanTouchItem(const AActor& toucher, const AActor& item);
 
 // The toucher takes the item if it can. Either may have been removed when this returns.
 void P_SpecialThing(AActor& item, AActor& toucher);

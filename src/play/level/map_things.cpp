@@ -148,7 +148,7 @@ void PlantFlag(const MapThing& thing, ActorType card) {
     const bool blue = card == ActorType::BlueCard;
     TakeSpecial(*new AActor(thing.X(), thing.Y(), SPAWNZ_FLOOR, blue ? ActorType::BlueFlag : ActorType::RedFlag),
                 thing);
-    (blue ? BlueFlagBase : RedFlagBase) = {thing.X(), thing.Y()};
+    (blue ? BlueFlagBase : RedFlagBase) = Vertex{thing.X(), thing.Y()};
 }
 
 bool IsExtraDeathmatchWeapon(const MapThing& thing, ActorType type) {

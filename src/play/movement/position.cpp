@@ -119,6 +119,11 @@ bool MissilePasses(AActor& missile, AActor& other) {
     return false;
 }
 
+// Bots spawn without making room, so one that finds itself inside another body may walk out of it.
+bool IsBotStuckIn(const AActor& actor, const AActor& other) {
+    return actor.type == ActorType::Bot && OverlapsAt(actor, actor.x, actor.y, other);
+}
+
 // Carries out the meeting of two actors and returns whether the first may go on.
 bool PassesThing(AActor& actor, AActor& other) {
     if (actor.Has(SKULLFLY)) {
@@ -127,7 +132,7 @@ bool PassesThing(AActor& actor, AActor& other) {
     }
     if (actor.Has(MISSILE)) return MissilePasses(actor, other);
 
-    const bool solid = other.Has(SOLID);
+    const bool solid = other.Has(SOLID) && !IsBotStuckIn(actor, other);
     if (other.Has(SPECIAL) && actor.Has(PICKUP)) P_SpecialThing(other, actor);
     return !solid && actor.IsLive();
 }

@@ -4,11 +4,13 @@
 
 #include "core/errors.h"
 #include "core/math/random.h"
+#include "core/math/trig.h"
 #include "play/movement/position.h"
 #include "play/player/rebirth.h"
 #include "play/player/weapon_sprites.h"
 #include "play/upcalls.h"
 #include "render/textures/skins.h"
+#include "sound/sound.h"
 #include "world/player.h"
 #include "world/settings.h"
 
@@ -84,4 +86,12 @@ void P_SpawnPlayerAtTeamStart(int player) {
         if (G_SpawnSpotUsable(player, start)) break;
     }
     P_SpawnPlayerAtStart(player, tried ? *tried : P_StartForPlayer(player));
+}
+
+void P_SpawnArrivalFog(const MapThing& start, bool audible) {
+    constexpr int Distance = 20;  // map units
+    const FixedPoint x = start.X() + Distance * Cosine(start.Facing());
+    const FixedPoint y = start.Y() + Distance * Sine(start.Facing());
+    const AActor& fog = *new AActor(x, y, SectorAtPoint(start.X(), start.Y()).floorHeight, ActorType::TeleportFog);
+    if (audible) S_PlayFromActor(fog, EntityChannel::Voice, "misc/teleport");
 }

@@ -28,3 +28,6 @@ const MapThing& P_StartForPlayer(int player);
 void P_SpawnPlayerAtStart(int player, const MapThing& start);
 
 void P_SpawnPlayerAtTeamStart(int player);
+
+// A little way in front of the start, where whoever arrives will see it.
+void P_SpawnArrivalFog(const MapThing& start, bool audible);

@@ -10,6 +10,7 @@
 #include "core/math/trig.h"
 #include "play/actors/states.h"
 #include "play/actors/teams.h"
+#include "play/bots/capture_the_flag.h"
 #include "play/combat/damage.h"
 #include "play/player/use_lines.h"
 #include "play/player/weapon_sprites.h"
@@ -194,15 +195,6 @@ bool TurnTowardKiller(AActor& body, const AActor& killer) {
     return false;
 }
 
-void DropEnemyFlag(PlayerRecord& player, const AActor& body) {
-    constexpr FixedPoint ThrowSpeed = Units(10);
-    player.carriesFlag = false;
-    const std::string& team = player.userInfo.team;
-    if (team != RedTeam && team != BlueTeam) return;
-    AActor& flag = *new AActor(body.x, body.y, body.z, team == RedTeam ? ActorType::BlueFlag : ActorType::RedFlag);
-    flag.velZ += ThrowSpeed;
-}
-
 void P_DeadPlayerTic(PlayerRecord& player, AActor& body) {
     constexpr FixedPoint LyingViewHeight = Units(6);
     P_TickWeaponSprites(player);
@@ -216,7 +208,7 @@ void P_DeadPlayerTic(PlayerRecord& player, AActor& body) {
 
     const bool wantsRespawn = (player.command.buttons & BT_Use) || DeathmatchRule(DmFlag::ForceRespawn);
     if (wantsRespawn && LevelTime >= player.respawnTime) player.playerState = PlayerState::Reborn;
-    if (player.carriesFlag) DropEnemyFlag(player, body);
+    CTF_DropFlag(body, player.userInfo.team, player.carriesFlag);
 }
 
 // The change of vertical speed with which the body has just landed, or 0.

@@ -12,7 +12,6 @@
 #include "play/movement/line_geometry.h"
 #include "play/movement/position.h"
 #include "play/player/player_starts.h"
-#include "sound/sound.h"
 #include "world/actor.h"
 #include "world/bot_record.h"
 #include "world/player.h"
@@ -21,7 +20,6 @@
 namespace {
 
 constexpr int RandomStartTries = 20;
-constexpr int FogDistance = 20;  // map units
 
 // The corpses that respawned players have left. Each new one displaces the oldest.
 struct BodyQueue {
@@ -48,13 +46,6 @@ bool TakenByEarlierPlayer(int player, const MapThing& start) {
         if (PlayerInGame[other] && body != nullptr && body->x == start.X() && body->y == start.Y()) return true;
     }
     return false;
-}
-
-void SpawnArrivalFog(const MapThing& start) {
-    const FixedPoint x = start.X() + FogDistance * Cosine(start.Facing());
-    const FixedPoint y = start.Y() + FogDistance * Sine(start.Facing());
-    const AActor* fog = new AActor(x, y, SectorAtPoint(start.X(), start.Y()).floorHeight, ActorType::TeleportFog);
-    if (LocalPlayer().viewZ != ViewNeverRan) S_PlayFromActor(*fog, EntityChannel::Voice, "misc/teleport");
 }
 
 FixedPoint DistanceToLivingPlayers(const MapThing& start) {
@@ -115,7 +106,7 @@ bool G_SpawnSpotUsable(int player, const MapThing& start) {
     if (!P_ProbePosition(*corpse, start.X(), start.Y())) return false;
 
     Corpses.Add(*corpse);
-    SpawnArrivalFog(start);
+    P_SpawnArrivalFog(start, LocalPlayer().viewZ != ViewNeverRan);
     return true;
 }
 

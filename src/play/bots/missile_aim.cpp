@@ -1,0 +1,80 @@
+// How a bot aims its missiles. Trial flights are real moves: what they run into is hurt, fired or not.
+
+#include <algorithm>
+
+#include "core/math/trig.h"
+#include "play/actors/missiles.h"
+#include "play/bots/weapons.h"
+#include "play/movement/line_geometry.h"
+#include "play/movement/linking.h"
+#include "play/movement/position.h"
+
+namespace {
+
+constexpr int TrialSteps = 6;
+
+void SendTowards(AActor& missile, BinaryAngle angle) {
+    missile.angle = angle;
+    missile.velX = FixedProduct(missile.info->speed, Cosine(angle));
+    missile.velY = FixedProduct(missile.info->speed, Sine(angle));
+}
+
+Vertex PlaceAfter(const AActor& actor, int tics) { return {actor.x + tics * actor.velX, actor.y + tics * actor.velY}; }
+
+AActor& SpawnLeadingMissile(AActor& body, const AActor& target, ActorType type) {
+    AActor& missile = P_SpawnMissileFrom(body, type);
+    const FixedPoint speed = missile.info->speed;
+    const auto ticsTo = [&](Vertex place) {
+        return speed > 0 ? P_QuickDistance(place.x - body.x, place.y - body.y) / speed : 0;
+    };
+    const int roughTics = ticsTo({target.x, target.y});
+    const int flightTics = ticsTo(PlaceAfter(target, roughTics));
+    const Vertex aim = PlaceAfter(target, flightTics);
+    SendTowards(missile, R_AngleBetweenPoints(body.x, body.y, aim.x, aim.y));
+    missile.velZ = (target.z - body.z) / std::max(flightTics, 1);
+    return missile;
+}
+
+bool TryStep(AActor& missile) {
+    return P_AttemptMove(missile, missile.x + missile.velX, missile.y + missile.velY) && missile.IsLive();
+}
+
+}  // namespace
+
+bool BOT_FireRocket(AActor& body, const AActor& target, ActorType type) {
+    AActor& rocket = SpawnLeadingMissile(body, target, type);
+    const FixedPoint launchHeight = rocket.z;
+    for (int step = 0; step < TrialSteps; ++step) {
+        if (!TryStep(rocket)) {
+            rocket.Remove();
+            return false;
+        }
+    }
+    P_SetThingPosition(rocket, body.x, body.y, launchHeight);
+    P_CheckMissileStart(rocket);
+    return true;
+}
+
+void BOT_FirePlasma(AActor& body, const AActor& target) {
+    P_CheckMissileStart(SpawnLeadingMissile(body, target, ActorType::PlasmaBall));
+}
+
+void BOT_LaunchBlastBall(AActor& body) {
+    constexpr std::array TrialDegrees{-35, -25, -15, -5, 5, 15, 25};
+    AActor& ball = P_SpawnMissileFrom(body, ActorType::BlastBall);
+    BinaryAngle best = body.angle;
+    FixedPoint least = Units(1000);
+    for (const int degrees : TrialDegrees) {
+        SendTowards(ball, body.angle + Degrees(degrees));
+        for (int step = 0; step < TrialSteps; ++step) {
+            if (TryStep(ball) || P_QuickDistance(ball, body) >= least) continue;
+            best = ball.angle;
+            least = P_QuickDistance(ball, body);
+            break;
+        }
+        if (!ball.IsLive()) return;
+        P_SetThingPosition(ball, body.x, body.y, ball.z);
+    }
+    SendTowards(ball, best);
+    P_CheckMissileStart(ball);
+}

@@ -1,0 +1,102 @@
+#include "play/bots/movement.h"
+
+#include <algorithm>
+
+#include "core/math/random.h"
+#include "core/math/trig.h"
+#include "core/scratch_list.h"
+#include "play/actors/states.h"
+#include "play/bots/bots.h"
+#include "play/movement/line_geometry.h"
+#include "play/movement/position.h"
+#include "play/movement/sight.h"
+#include "play/specials/line_activation.h"
+
+namespace {
+
+constexpr FixedPoint HighestHop = Units(45);
+
+bool WorkLinesInTheWay(AActor& body) {
+    ScratchList<Line*> lines;
+    lines->assign(SpecialCrossList.rbegin(), SpecialCrossList.rend());
+    return std::ranges::any_of(*lines, [&](Line* line) {
+        return P_TryActivateLine(*line, body, FrontSide, LineActivation::Use) ||
+               P_TryActivateLine(*line, body, FrontSide, LineActivation::Push);
+    });
+}
+
+// Onto the floor that the last position test found.
+bool StepOrHop(AActor& body) {
+    constexpr FixedPoint HopSpeed = Units(8);
+    const FixedPoint rise = TestFloorZ - body.z;
+    if (TestCeilingZ - body.z < body.height || rise > HighestHop) return false;
+    if (rise > MaxStepHeight && body.OnGround()) body.velZ += HopSpeed;
+    return true;
+}
+
+BinaryAngle Bearing(const AActor& from, const AActor& to) { return R_AngleBetweenPoints(from.x, from.y, to.x, to.y); }
+
+}  // namespace
+
+Vertex BOT_Thrust(const AActor& body) {
+    constexpr FixedPoint ThrustPerMove = 1 << 11;
+    const FixedPoint forward = BotOf(body).forwardMove * ThrustPerMove;
+    const FixedPoint side = BotOf(body).sideMove * ThrustPerMove;
+    const BinaryAngle right = body.moveAngle - Angle90;
+    return {FixedProduct(forward, Cosine(body.moveAngle)) + FixedProduct(side, Cosine(right)),
+            FixedProduct(forward, Sine(body.moveAngle)) + FixedProduct(side, Sine(right))};
+}
+
+bool BOT_Move(AActor& body) {
+    FBotRecord& bot = BotOf(body);
+    if (body.velX == 0 && body.velY == 0 && !body.target) P_EnterActorState(body, StateId::PlayerStand);
+    if (body.reactionTime != 0) {
+        --body.reactionTime;
+        return true;
+    }
+    if (bot.forwardMove == 0 && bot.sideMove == 0) return true;
+    if (!body.target || bot.hasGoal || bot.onRoute) bot.sideMove = 0;
+
+    const Vertex thrust = BOT_Thrust(body);
+    body.velX += thrust.x;
+    body.velY += thrust.y;
+    if (!P_ProbePosition(body, body.x + body.velX, body.y + body.velY)) return false;
+    if (TestCeilingZ - TestFloorZ < body.height) return WorkLinesInTheWay(body);
+    if (!body.Has(ActorFlag::TELEPORT) && !StepOrHop(body)) return false;
+    if (body.state == &ActorStateTable[StateId::PlayerStand]) P_EnterActorState(body, StateId::PlayerRun);
+    return true;
+}
+
+void BOT_FaceTarget(AActor& body) {
+    if (body.target) body.angle = Bearing(body, *body.target);
+}
+
+void BOT_RandomDirection(AActor& body) {
+    body.angle = body.moveAngle = ByteAngle(M_NextRandom(RandomStream::BotDirection));
+}
+
+void BOT_HeadFor(AActor& body, const AActor& destination) {
+    body.moveAngle = Bearing(body, destination);
+    if (!body.target) body.angle = body.moveAngle;
+}
+
+bool BOT_CanReach(AActor& probe, const AActor& from, const AActor& to) {
+    constexpr FixedPoint Stride = Units(25);
+    const int steps = std::max(WholeUnits(FixDivide(P_QuickDistance(to, from), Stride)), 1);
+    const Vertex stride{(to.x - from.x) / steps, (to.y - from.y) / steps};
+
+    Vertex at{from.x, from.y};
+    P_ProbePosition(probe, at.x, at.y);
+    for (int step = 0; step < steps; ++step) {
+        const FixedPoint lastFloor = TestFloorZ;
+        at = {at.x + stride.x, at.y + stride.y};
+        if (!P_ProbePosition(probe, at.x, at.y) || TestFloorZ - lastFloor > HighestHop) return false;
+        const bool mayOpen = TestCeilingZ == TestFloorZ || !SpecialCrossList.empty();
+        if (TestCeilingZ - TestFloorZ < probe.height && !mayOpen) return false;
+    }
+    return true;
+}
+
+bool BOT_SeesWayTo(AActor& body, const AActor& destination) {
+    return P_TestLineOfSight(body, destination) && BOT_CanReach(body, body, destination);
+}
