@@ -93,8 +93,8 @@ WaterLevel DepthInWater(const AActor& actor) {
     if (!sector.heightSource || !sector.heightSource->waterZone) return WaterLevel::Dry;
 
     const FixedPoint surface = sector.heightSource->floorHeight;
-    if (actor.z >= surface)
-        return actor.Top() > sector.heightSource->ceilingHeight ? WaterLevel::Head : WaterLevel::Dry;
+    const bool upInWater = actor.Top() > sector.heightSource->ceilingHeight;
+    if (actor.z >= surface) return upInWater ? WaterLevel::Head : WaterLevel::Dry;
     if (actor.z + actor.height / 2 >= surface) return WaterLevel::Feet;
     return actor.Top() <= surface ? WaterLevel::Head : WaterLevel::Waist;
 }

@@ -5,6 +5,7 @@
 #include "play/movement/linking.h"
 #include "play/player/player_think.h"
 #include "render/palette/translations.h"
+#include "render/textures/sprites.h"
 #include "world/player.h"
 
 namespace {
@@ -30,12 +31,18 @@ void TransferTranslation(FObjectArchive& archive, std::int32_t& translation) {
     translation = offset == NoTranslation ? NoTranslation : offset / PaletteSize;
 }
 
+// A monster's rail may point a little higher than a player can look.
+bool HasPossiblePitch(const AActor& actor) {
+    if (!actor.player) return Magnitude(actor.pitch) < Angle90;
+    return actor.pitch >= HighestLookPitch && actor.pitch <= LowestLookPitch;
+}
+
 void CheckLoaded(const FObjectArchive& archive, const AActor& actor) {
     archive.Check(ActorTypeInfoTable.Has(actor.type), "actor type");
     archive.Check(actor.state != nullptr, "actor state");
     archive.Check(actor.movedir <= MoveDirection::None, "walking direction");
     archive.Check(actor.lookIndex >= 0 && actor.lookIndex < MaxPlayers, "player number");
-    archive.Check(actor.pitch >= HighestLookPitch && actor.pitch <= LowestLookPitch, "pitch");
+    archive.Check(HasPossiblePitch(actor), "pitch");
 }
 
 }  // namespace
@@ -90,6 +97,7 @@ void AActor::Persist(FObjectArchive& archive) {
 
     CheckLoaded(archive, *this);
     info = &ActorTypeInfoTable[type];
+    if (!R_IsSprite(static_cast<int>(sprite))) sprite = state->sprite;  // a skin that has been taken away since
     P_LinkThing(*this);
     P_AddToTidHash(*this);
 }

@@ -9,8 +9,7 @@
 #include "play/movement/linking.h"
 #include "play/movement/position.h"
 #include "sound/sound.h"
-#include "world/player.h"
-#include "world/settings.h"
+#include "world/actor.h"
 
 namespace {
 
@@ -30,23 +29,6 @@ void TurnVelocity(AActor& missile, BinaryAngle turn) {
     const Vertex before{missile.velX, missile.velY};
     missile.velX = FixedProduct(before.x, Cosine(turn)) - FixedProduct(before.y, Sine(turn));
     missile.velY = FixedProduct(before.x, Sine(turn)) + FixedProduct(before.y, Cosine(turn));
-}
-
-struct Heading {
-    BinaryAngle angle;
-    FixedPoint slope;
-};
-
-// A player who can look up and down is helped only as far as the autoaim setting allows.
-Heading ChooseHeading(AActor& source) {
-    const Heading view{source.angle, SlopeOfPitch(source.pitch)};
-    const bool limited = source.player && !DmFlags.Has(DmFlag::NoFreeLook);
-    if (limited && source.player->userInfo.aimDistance == 0) return view;
-
-    const Autoaim aim = P_Autoaim(source);
-    if (!aim.target.actor) return view;
-    if (limited && Abs(aim.target.slope - view.slope) > source.player->userInfo.aimDistance) return view;
-    return {aim.angle, aim.target.slope};
 }
 
 }  // namespace
@@ -91,7 +73,7 @@ AActor& P_LaunchMissile(AActor& source, const MissileAim& destination, ActorType
 }
 
 bool P_LaunchPlayerMissile(AActor& source, ActorType type) {
-    const Heading heading = ChooseHeading(source);
+    const Heading heading = P_Autoaim(source);
     AActor& missile = P_SpawnMissileFrom(source, type);
     missile.angle = heading.angle;
     SendAlong(missile, Cosine(heading.angle), Sine(heading.angle), heading.slope);

@@ -2,6 +2,8 @@
 
 #include "play/combat/attacks.h"
 #include "play/combat/shot.h"
+#include "world/player.h"
+#include "world/settings.h"
 
 namespace {
 
@@ -50,10 +52,16 @@ AimTarget P_AimHitscan(AActor& shooter, BinaryAngle angle, FixedPoint range) {
     return found;
 }
 
-Autoaim P_Autoaim(AActor& shooter) {
-    for (const BinaryAngle angle : {shooter.angle, shooter.angle + AutoaimSweep, shooter.angle - AutoaimSweep}) {
+Heading P_Autoaim(AActor& shooter) {
+    const Heading view{shooter.angle, SlopeOfPitch(shooter.pitch)};
+    const bool limited = shooter.player && !DmFlags.Has(DmFlag::NoFreeLook);
+    if (limited && shooter.player->userInfo.aimDistance == 0) return view;
+
+    for (const BinaryAngle angle : {view.angle, view.angle + AutoaimSweep, view.angle - AutoaimSweep}) {
         const AimTarget target = P_AimHitscan(shooter, angle, AutoaimRange);
-        if (target.actor) return {angle, target};
+        if (!target.actor) continue;
+        const bool tooFarOff = limited && Abs(target.slope - view.slope) > shooter.player->userInfo.aimDistance;
+        return tooFarOff ? view : Heading{angle, target.slope};
     }
-    return {shooter.angle, {}};
+    return view;
 }

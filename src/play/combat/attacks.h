@@ -17,13 +17,14 @@ struct AimTarget {
 // The first shootable actor along the angle that can be seen through the openings on the way.
 AimTarget P_AimHitscan(AActor& shooter, BinaryAngle angle, FixedPoint range);
 
-struct Autoaim {
-    BinaryAngle angle = 0;
-    AimTarget target;
+struct Heading {
+    BinaryAngle angle;
+    FixedPoint slope;
 };
 
-// Aims straight ahead, then a little to the left, then to the right. With nothing found the angle is the shooter's.
-Autoaim P_Autoaim(AActor& shooter);
+// Toward a target straight ahead, or a little to the left or the right; with none, where the shooter looks. A player
+// who can look up and down is helped only as far as the autoaim setting allows.
+Heading P_Autoaim(AActor& shooter);
 
 void P_FireHitscan(AActor& shooter, BinaryAngle angle, FixedPoint range, FixedPoint slope, int damage);
 

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The ammunition that comes with a weapon.
+constexpr int WeaponClips = 2;
+constexpr int DroppedWeaponClips = 1;
+constexpr int DeathmatchWeaponClips = 5;  // of one that stays
+
 // A player who had run out of this ammunition puts a weaker weapon away for one that uses it.
 void ReachForBetterWeapon(PlayerRecord& player, AmmoType type) {
     const bool bareHanded = player.readyWeapon == Weapon::Fist;
@@ -53,7 +58,7 @@ void HandOver(PlayerRecord& player, Weapon weapon) {
 void GiveCopyOf(PlayerRecord& player, Weapon weapon) {
     player.bonusCount = PickupFlashTics;
     player.weaponOwned[weapon] = true;  // first, since ammunition makes a player reach for what is owned
-    GiveAmmoFor(player, weapon, IsDeathmatch() ? 5 : 2);
+    GiveAmmoFor(player, weapon, IsDeathmatch() ? DeathmatchWeaponClips : WeaponClips);
     HandOver(player, weapon);
     if (player.body) S_PlayFromActor(*player.body, EntityChannel::Auto, "misc/w_pkup");
 }
@@ -81,7 +86,7 @@ bool P_AwardWeapon(PlayerRecord& player, Weapon weapon, bool dropped) {
         return false;
     }
 
-    const bool gaveAmmo = GiveAmmoFor(player, weapon, dropped ? 1 : 2);
+    const bool gaveAmmo = GiveAmmoFor(player, weapon, dropped ? DroppedWeaponClips : WeaponClips);
     if (isNew) HandOver(player, weapon);
     return isNew || gaveAmmo;
 }

@@ -28,8 +28,9 @@ EnumArray<ParticleColor, std::uint8_t, std::size(Shades)> paletteIndexes{};
 }  // namespace
 
 void P_InitParticleColors() {
-    for (const auto& [color, rgb] : Shades)
+    for (const auto& [color, rgb] : Shades) {
         paletteIndexes[color] = V_NearestPaletteColor(GamePalette.BaseColors(), rgb);
+    }
 }
 
 int P_PaletteIndexOf(ParticleColor color) { return paletteIndexes[color]; }

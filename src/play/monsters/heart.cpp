@@ -86,8 +86,12 @@ void BrainPain(AActor& actor) { Roar(actor, EntityChannel::Voice, "brain/pain");
 
 // A wall of explosions to the south.
 void BrainScream(AActor& actor) {
-    for (int east = -196; east < 320; east += 8) {
-        SpawnExplosion(actor.x + Units(east), actor.y - Units(320), RandomStream::BrainScream);
+    constexpr int WestEnd = -196;  // all in units from the Heart
+    constexpr int EastEnd = 320;
+    constexpr int Spacing = 8;
+    constexpr int Distance = 320;
+    for (int east = WestEnd; east < EastEnd; east += Spacing) {
+        SpawnExplosion(actor.x + Units(east), actor.y - Units(Distance), RandomStream::BrainScream);
     }
     Roar(actor, EntityChannel::Voice, "brain/death");
 }

@@ -1,9 +1,6 @@
 // The monsters that fire bullets, and the rail that patches may give them.
 
-#include <cmath>
-#include <numbers>
 
-#include "core/math/convert.h"
 #include "core/math/trig.h"
 #include "play/actors/states.h"
 #include "play/combat/attacks.h"
@@ -37,8 +34,9 @@ void KeepFiringWhileInSight(AActor& actor, RandomStream stream, int blindChance)
     }
 }
 
+// By the angle table, because C libraries differ in the last digits of an arc tangent.
 std::int32_t PitchOfSlope(FixedPoint slope) {
-    return -FloatToInt(std::atan(static_cast<double>(slope) / FixedOne) * Angle180 / std::numbers::pi);
+    return -static_cast<std::int32_t>(R_AngleBetweenPoints(0, 0, FixedOne, slope));
 }
 
 }  // namespace

@@ -79,8 +79,10 @@ BinaryAngle DraggedAngle(BinaryAngle angle, BinaryAngle toVictim) {
     return turn >= 0 - Judder ? angle - Judder : toVictim + Lag;
 }
 
-void FireRail(PlayerRecord& player, int offset) {
+void FireRail(PlayerRecord& player, int railOffset) {
     constexpr int AmmoPerRail = 10;
+    constexpr int Damage = 150;
+    constexpr int DeathmatchDamage = 100;
     std::int32_t* const ammo = P_ReadyAmmo(player);
     if (ammo && *ammo < AmmoPerRail) {
         // The usual check would be content with a single round.
@@ -92,19 +94,12 @@ void FireRail(PlayerRecord& player, int offset) {
     AActor& body = *player.body;
     TakeAmmo(player, AmmoPerRail);
     RandomFlash(player);
-    P_FireRail(body, IsDeathmatch() ? 100 : 150, offset);
+    P_FireRail(body, IsDeathmatch() ? DeathmatchDamage : Damage, railOffset);
 }
 
 }  // namespace
 
-FixedPoint P_AutoaimSlope(AActor& shooter) {
-    const FixedPoint pitchSlope = SlopeOfPitch(shooter.pitch);
-    const AimTarget target = P_Autoaim(shooter).target;
-    if (!target.actor) return pitchSlope;
-    const bool aimsFreely = shooter.player && !DmFlags.Has(DmFlag::NoFreeLook);
-    if (aimsFreely && Abs(target.slope - pitchSlope) > shooter.player->userInfo.aimDistance) return pitchSlope;
-    return target.slope;
-}
+FixedPoint P_AutoaimSlope(AActor& shooter) { return P_Autoaim(shooter).slope; }
 
 void P_FireBullet(AActor& shooter, FixedPoint bulletSlope, bool accurate) {
     const int damage = RollDie(RandomStream::Bullet, 3) * 5;
