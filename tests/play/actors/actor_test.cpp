@@ -11,6 +11,9 @@
 #include "play/level/save_sections.h"
 #include "play/movement/cells.h"
 #include "play/movement/linking.h"
+#include "play/player/player_think.h"
+#include "render/textures/skins.h"
+#include "render/textures/sprites.h"
 #include "support/errors.h"
 #include "support/printed.h"
 #include "support/simulation_state.h"
@@ -295,6 +298,27 @@ TEST(ActorArchive, RefusesValuesThatWouldIndexOutsideATable) {
             RecoverableErrorOf([] { RoundTrip([](FObjectArchive& archive) { PersistPlay(archive); }, [] {}); });
         EXPECT_NE(error.find(what), std::string::npos) << what << ": " << error;
     }
+}
+
+TEST(ActorArchive, KeepsTheSteepestAimOfAMonster) {
+    TestLevel level;
+    level.Spawn(ActorType::Sentry, {400, 400}).pitch = HighestLookPitch - 1;
+    RoundTrip([](FObjectArchive& archive) { PersistPlay(archive); }, [] {});
+    EXPECT_EQ(level.First(ActorType::Sentry).pitch, HighestLookPitch - 1);
+}
+
+TEST(PlayerArchive, ASkinThatIsGoneGivesWayToTheBaseSkin) {
+    TestLevel level({.players = 2});
+    level.Record(1).userInfo.skin = SkinCount();
+    level.Player(1).sprite = static_cast<SpriteId>(SpriteTable.size());
+    RoundTrip(
+        [](FObjectArchive& archive) {
+            DThinker::PersistAll(archive, false);
+            for (const int number : {0, 1}) Players[number].Persist(archive);
+        },
+        [] {});
+    EXPECT_EQ(level.Record(1).userInfo.skin, 0);
+    EXPECT_EQ(level.Player(1).sprite, SpriteId::PLAY);
 }
 
 TEST(PlayerArchive, RestoresUserInfoOnlyForOtherPlayersOfALocalGame) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/math/random.h"
+#include "play/actors/states.h"
 #include "play/combat/damage.h"
 #include "play/combat/pickups.h"
 #include "play/monsters/hunting.h"
@@ -292,6 +293,32 @@ TEST(Actions, MushroomLobsAGridOfFireballsAndARailLagsBehindARunner) {
     action::Mushroom(actor);
     EXPECT_EQ(level.Count(BoilerFireball), 9);
     EXPECT_FALSE(level.First(BoilerFireball).Has(ActorFlag::NOGRAVITY));
+}
+
+TEST(Actions, AMonstersRailIsPitchedAtItsTarget) {
+    for (const int rise : {100, -100}) {
+        TestLevel level(Arena({.ceiling = 600}));
+        AActor& actor = level.Spawn(Wisp, {528, 512});
+        actor.z = Units(200);
+        actor.target = &level.Player();
+        level.Player().z = Units(208 + rise);  // the rail starts 36 up and aims at the middle
+        action::MonsterRail(actor);
+        EXPECT_NEAR(actor.pitch * 180.0 / Angle180, rise > 0 ? -14.04 : 14.04, 0.05);
+    }
+}
+
+TEST(Wisp, ItsChargeEndsAtWhatItHits) {
+    for (const bool dodged : {false, true}) {
+        TestLevel level(Arena());
+        AActor& wisp = level.Spawn(Wisp, {400, 512});
+        wisp.target = &level.Player();
+        P_EnterActorState(wisp, StateId::WispCharge);
+        if (dodged) level.PlacePlayer({900, 900});
+        level.RunUntil([&] { return !wisp.Has(ActorFlag::SKULLFLY); });
+        EXPECT_EQ(level.Record().health == 100, dodged);
+        EXPECT_NEAR(wisp.x, Units(dodged ? 20 : 164), Units(10));
+        EXPECT_EQ(wisp.velX, 0);
+    }
 }
 
 // Every kind of monster against every other, with reinforcements, while actors are removed from under them.

@@ -72,6 +72,15 @@ TEST(Particles, TrailsFollowTheCvarAndFountainsSpoutOnOddTics) {
     }
 }
 
+TEST(Particles, ActorsThatTheCameraCannotSeeMakeNone) {
+    TestLevel level(Arena());
+    constexpr std::uint8_t NothingSeesAnything[] = {0xFF};
+    RejectTable = NothingSeesAnything;
+    level.Spawn(ActorType::Rocket, {500, 500});
+    level.Run(2);
+    EXPECT_TRUE(Listed().empty());
+}
+
 TEST(Particles, ARailLeavesASpiralRoundACoreAsFarAsItFlew) {
     for (const auto& [pitch, reach] : {std::pair{0, 896}, {45, 36}}) {
         TestLevel level(Arena());

@@ -168,6 +168,24 @@ TEST(PlayerStarts, AreChosenByTheEntryPosition) {
     EXPECT_EQ(RecoverableErrorOf([&] { P_SpawnPlayerAtTeamStart(0); }), "No player 1 start\n");
 }
 
+TEST(PlayerStarts, CooperativePlayNeedsOneForEachPlayer) {
+    MapBuilder map;
+    map.Room(content::Box(0, 0, 256, 256));
+    map.PlayerStart(1, {64, 64});
+    TestLevel level(map, {.players = 2});
+    EXPECT_EQ(RecoverableErrorOf([&] { level.Run(); }), "No player 2 start\n");
+}
+
+TEST(PlayerStarts, ADeathmatchPlayerWithNoFreeSpotAndNoStartOfItsOwnBorrowsOne) {
+    MapBuilder map;
+    map.Room(content::Box(0, 0, 256, 256));
+    map.PlayerStart(1, {64, 64});
+    map.DeathmatchStart({192, 192});
+    TestLevel level(map, {.players = 2, .deathmatch = true});
+    EXPECT_EQ(level.Player(0).x, Units(192));
+    EXPECT_EQ(level.Player(1).x, Units(64));
+}
+
 TEST(PlayerStarts, ATeamStartServesThePlayerAskedForEvenWhenItIsTheOnlyOneAndTaken) {
     MapBuilder map = Hall();
     map.DeathmatchStart({500, 448});

@@ -257,6 +257,36 @@ TEST(Water, IsAsDeepAsTheHeightSourcesFloorAndSlowsSinking) {
     EXPECT_EQ(level.Player().velZ, -FixedOne / 2);
 }
 
+TEST(Water, ASwimmerWhoPushesAgainstTheBankIsLifted) {
+    TestLevel level(Threshold({.floor = 40}));
+    Sectors[0].heightSource = &Sectors[1];
+    Sectors[1].waterZone = 1;
+    level.RunUntil([&] { return level.Player().z > 0; }, {.forward = RunMove});
+    EXPECT_NEAR(level.Player().x, Units(240), Units(1));
+    EXPECT_EQ(level.Player().z, Units(7) / 2);
+}
+
+TEST(Corpses, SlideOnUntilTheyDropOffALedge) {
+    TestLevel level(Threshold({}, {.floor = 64}));
+    AActor& corpse = level.Spawn(ActorType::DeadSentry, {257, 100});
+    corpse.flags.Set(ActorFlag::CORPSE | ActorFlag::DROPOFF);
+    corpse.z = Units(64);
+    corpse.velX = FixedOne / 2;  // friction would stop it within six units
+    level.Run(Seconds(3));
+    EXPECT_EQ(corpse.z, 0);
+}
+
+TEST(Floaters, MakeForTheHeightOfATargetThatIsNear) {
+    for (const auto& [distance, sinks] : {std::pair{125, true}, {126, false}}) {
+        TestLevel level(Threshold());
+        AActor& drifter = level.Spawn(ActorType::Drifter, {64 + distance, 256});
+        drifter.z = Units(70);  // 42 above where it would like to be
+        drifter.target = &level.Player();
+        P_MoveActorZ(drifter);
+        EXPECT_EQ(drifter.z, Units(sinks ? 66 : 70));
+    }
+}
+
 TEST(FloatingItems, BobAroundTheirHeight) {
     ActorTypeInfoTable[ActorType::Candle].flags2.Set(ActorFlag2::FLOATBOB);
     MapBuilder map = Threshold({.floor = 10});
@@ -308,13 +338,15 @@ TEST(MissileFlight, BouncesLoseSpeed) {
     AActor& atWall = Hurl(ActorType::PlasmaBall, {236, 100}, 50, 12);
     AActor& atFloor = Hurl(ActorType::PlasmaBall, {100, 400}, 5, 3, -10);
     AActor& inTheOpen = Hurl(ActorType::PlasmaBall, {100, 100}, 50, 8);
-    for (AActor* ball : {&atWall, &atFloor}) ball->flags2.Set(ActorFlag2::FLOORBOUNCE);
+    AActor& atCeiling = Hurl(ActorType::PlasmaBall, {200, 400}, 116, 0, 8);
+    for (AActor* ball : {&atWall, &atFloor, &atCeiling}) ball->flags2.Set(ActorFlag2::FLOORBOUNCE);
     level.Run();
     P_BounceWall(inTheOpen);
 
     EXPECT_NEAR(InUnits(atWall.velX), -9, 0.02);
     EXPECT_NEAR(InUnits(atFloor.velZ), 7, 0.01);
     EXPECT_EQ(atFloor.velX, Units(2));
+    EXPECT_EQ(atCeiling.velZ, -Units(6));
     EXPECT_NEAR(InUnits(inTheOpen.velX), -6, 0.02);
 }
 
