@@ -110,6 +110,14 @@ bool P_AwardArmor(PlayerRecord& player, int armorClass) {
     return true;
 }
 
+void P_AwardBackpack(PlayerRecord& player) {
+    if (!player.backpack) {
+        for (std::int32_t& maximum : player.maxAmmo) maximum *= 2;
+        player.backpack = true;
+    }
+    for (int type = 0; type < AmmoTypeCount; ++type) P_GiveAmmo(player, AmmoType{type}, 1);
+}
+
 void P_AwardKey(PlayerRecord& player, Key key) {
     if (player.keys[key]) return;
     player.bonusCount = PickupFlashTics;

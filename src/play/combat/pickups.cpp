@@ -57,11 +57,7 @@ bool Clip(PlayerRecord& player, const AActor& item) {
 }
 
 bool Backpack(PlayerRecord& player, const AActor&) {
-    if (!player.backpack) {
-        for (std::int32_t& maximum : player.maxAmmo) maximum *= 2;
-        player.backpack = true;
-    }
-    for (int type = 0; type < AmmoTypeCount; ++type) P_GiveAmmo(player, AmmoType{type}, 1);
+    P_AwardBackpack(player);
     return true;
 }
 

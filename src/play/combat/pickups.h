@@ -27,6 +27,7 @@ bool P_AwardHealth(PlayerRecord& player, int amount);
 bool P_AwardArmor(PlayerRecord& player, int armorClass);
 bool P_AwardPower(PlayerRecord& player, Power power);
 void P_AwardKey(PlayerRecord& player, Key key);
+void P_AwardBackpack(PlayerRecord& player);
 
 // Returns whether the item is used up: where weapons stay, it is not.
 bool P_AwardWeapon(PlayerRecord& player, Weapon weapon, bool dropped);

@@ -12,7 +12,6 @@ int LastSpriteLump = -1;
 
 namespace {
 
-constexpr int MaxFrames = 29;  // 'A' to ']'
 constexpr std::size_t SpriteNameLength = 4;
 
 // `at` is where a frame letter and a rotation digit stand in the lump's name. Only empty slots are filled.
@@ -20,7 +19,7 @@ void R_InstallSpriteLump(std::vector<SpriteFrameRecord>& frames, int lump, std::
     const LumpName name = W_LumpName(lump);
     const int letter = name[at] - 'A';
     const int rotation = name[at + 1] - '0';
-    if (letter < 0 || letter >= MaxFrames || rotation < 0 || rotation > SpriteRotations) {
+    if (letter < 0 || letter >= MaxSpriteFrames || rotation < 0 || rotation > SpriteRotations) {
         I_ThrowFatal("R_InstallSpriteLump: Bad frame characters in lump %i", lump);
     }
     if (letter >= std::ssize(frames)) frames.resize(letter + 1);

@@ -10,6 +10,7 @@
 #include "core/math/fixed.h"
 
 inline constexpr int SpriteRotations = 8;
+inline constexpr int MaxSpriteFrames = 29;  // 'A' to ']'
 
 struct SpriteFrameRecord {
     static constexpr FixedPoint Unprimed = 0x7FFFFFFF;
