@@ -1,6 +1,8 @@
 // The real program in a real window.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/program.h"
 #include "support/virtual_desktop.h"
 
@@ -52,7 +54,7 @@ TEST(Window, TheMenusStartSaveLoadAndQuitAGame) {
     const VirtualDesktop desktop(640, 480);
     Program program;
     desktop.Host(program);
-    program.SetAutoexec("set wipetype 0\n");
+    program.SetAutoexec("set wipetype 0\nbind o \"screenshot map.pcx\"\n");
     program.Start({"+bind", "p", "echo playing", "+echo", "ready"});
     ASSERT_TRUE(program.AwaitLogged("ready"));
 
@@ -65,7 +67,14 @@ TEST(Window, TheMenusStartSaveLoadAndQuitAGame) {
     desktop.TypeLine("echo skill $skill");
     ASSERT_TRUE(program.AwaitLogged("\nskill 0\n"));  // the saved game's, not the second one's
 
-    desktop.Do("key --delay 100 Escape Escape q Return y");
+    desktop.Do("key --delay 100 Escape Tab g");
+    ASSERT_TRUE(program.AwaitLogged("Grid shown"));
+    desktop.Do("key --delay 100 o");
+    ASSERT_TRUE(program.AwaitLogged("screen shot\n"));
+    const Screenshot map = ReadPcx(program.Folder().Read("map.pcx"));
+    EXPECT_GT(std::ranges::count(map.colors, map.At(map.width - 1, 0)), std::ssize(map.colors) / 2);
+
+    desktop.Do("key --delay 100 Escape q Return y");
     EXPECT_EQ(program.Wait().exitCode, 0);
     EXPECT_THAT(program.Folder().Read("brasksv1.bks"), testing::StartsWith("FIRST DIVE"));
 }

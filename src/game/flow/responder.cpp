@@ -67,6 +67,7 @@ bool G_HandleEvent(const InputEvent& event) {
 }
 
 void D_DispatchEvents() {
+    Chat_CloseUnlessPlaying();
     if (ModeTestEndTic != 0) {
         if (I_TicCount() >= ModeTestEndTic) M_EndModeTest();
         return;

@@ -20,3 +20,6 @@ void ST_DrawStatus();
 
 // Places the bar anew, after a change of `st_scale` or of the screen mode, and has it redrawn in full.
 void ST_ScaleChanged();
+
+// True while the view takes the whole height of the screen, and so hides the bar.
+bool ST_IsHiddenByView();

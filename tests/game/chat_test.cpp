@@ -1,0 +1,147 @@
+#include "game/ui/chat.h"
+
+#include <gmock/gmock.h>
+
+#include "core/config/command_line.h"
+#include "core/console/command.h"
+#include "game/flow/level_exit.h"
+#include "game/flow/responder.h"
+#include "support/legible_pictures.h"
+#include "support/test_game.h"
+#include "world/bot_record.h"
+#include "world/front_end.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+content::WadFile Font() {
+    content::WadFile wad;
+    AddLegibleFont(wad);
+    return wad;
+}
+
+class Chat : public testing::Test {
+protected:
+    static void TypeKeys(std::string_view keys) {
+        for (const char key : keys) G_HandleEvent(CharacterPress(key));
+    }
+
+    static std::string Row(int y, int left = 0) {
+        const CanvasLock lock(*ScreenCanvas);
+        ScreenCanvas->FillRect(0, 0, 320, 200, 0);
+        HUD_DrawChatAndScores();
+        return ReadRow(y, left, 320 - left);
+    }
+
+    std::string Said() {
+        game.Run();
+        return game.printed.Take();
+    }
+
+    TestGame game{Font()};
+};
+
+TEST_F(Chat, SendsTheEditedLine) {
+    game.Type("messagemode");
+    G_HandleEvent(KeyPress(KeyCode::Backspace));
+    TypeKeys("deep watex");
+    for (const int key : {KeyCode::Backspace, KeyCode::Up, KeyCode::F1}) EXPECT_TRUE(G_HandleEvent(KeyPress(key)));
+    TypeKeys("r");
+    EXPECT_EQ(Row(158), "SAY: DEEP WATER_");
+    G_HandleEvent(KeyPress(KeyCode::Enter));
+    EXPECT_THAT(Said(), EndsWith(": deep water\n"));
+    EXPECT_EQ(Row(158), "");
+
+    game.Type("messagemode");
+    TypeKeys("never mind");
+    G_HandleEvent(KeyPress(KeyCode::Escape));
+    EXPECT_EQ(Said(), "");
+
+    C_ExecuteText("say two words");
+    EXPECT_THAT(Said(), EndsWith(": two words\n"));
+}
+
+TEST_F(Chat, ALongLineScrollsAndEnds) {
+    game.Type("messagemode");
+    TypeKeys(std::string(123, 'a') + "endless");
+    EXPECT_THAT(Row(158), testing::AllOf(StartsWith("SAY: AAA"), EndsWith("AEND_")));
+    G_HandleEvent(KeyPress(KeyCode::Enter));
+    EXPECT_THAT(Said(), EndsWith(": " + std::string(123, 'a') + "end\n"));
+}
+
+TEST_F(Chat, AltAndADigitSendsAMacro) {
+    game.Type("messagemode");
+    TypeKeys("4");
+    G_HandleEvent(KeyPress(KeyCode::Alt));
+    TypeKeys("4");
+    EXPECT_THAT(Said(), EndsWith(": Help!\n"));
+    EXPECT_EQ(ChatMode, ChatAudience::Closed);
+}
+
+TEST_F(Chat, DoesNotOutlastTheLevel) {
+    game.Type("messagemode");
+    G_LeaveToNextMap(0);
+    game.Run(2);
+    ASSERT_EQ(GamePhase, GP_Intermission);
+    EXPECT_EQ(ChatMode, ChatAudience::Closed);
+    C_ExecuteText("messagemode2");
+    EXPECT_EQ(ChatMode, ChatAudience::Closed);
+}
+
+class Scoreboard : public Chat {
+protected:
+    static void Join(int number, const std::string& name, int frags) {
+        PlayerInGame[number] = true;
+        Players[number].userInfo = {.name = name, .team = "red"};
+        Players[number].fragCount = frags;
+    }
+
+    Scoreboard() {
+        Join(0, "Ada", 3);
+        deathmatch.SetAtOnce("1");
+    }
+};
+
+TEST_F(Scoreboard, ShowsOnRequestOrInDeath) {
+    EXPECT_EQ(Row(48), "");
+    C_ExecuteText("+showscores");
+    EXPECT_EQ(Row(48), "3 ADA");
+    C_ExecuteText("-showscores");
+    Players[0].body->health = 0;
+    EXPECT_EQ(Row(48), "3 ADA");
+    CommandLine.Append("-noscores");
+    EXPECT_EQ(Row(48), "");
+}
+
+TEST_F(Scoreboard, RanksThePlayersUnderTheClock) {
+    Join(2, "Bo", -1);
+    Join(5, "Cy", 12);
+    C_ExecuteText("+showscores");
+    teamplay.SetAtOnce("1");
+    timelimit.SetAtOnce("10");
+    LevelTime = Seconds(90);
+    EXPECT_EQ(Row(36), "LEVEL ENDS IN 08:30");
+    EXPECT_EQ(Row(48), "12 CY (RED)");
+    EXPECT_EQ(Row(58), "3 ADA (RED)");
+    EXPECT_EQ(Row(68), "-1 BO (RED)");
+    timelimit.SetAtOnce("90");
+    EXPECT_EQ(Row(36), "LEVEL ENDS IN 01:28:30");
+}
+
+TEST_F(Scoreboard, MayRunOffTheScreen) {
+    Join(1, std::string(90, 'W'), 0);
+    BotCount = MaxBots;
+    Bots[0].frags = 7;
+    C_ExecuteText("+showscores");
+    StatusBarRedraw = false;
+    EXPECT_THAT(Row(48), HasSubstr("ADA"));
+    EXPECT_TRUE(StatusBarRedraw);
+
+    PlayerInGame[1] = false;
+    EXPECT_THAT(Row(58, 150), StartsWith("7 "));
+}
+
+}  // namespace
