@@ -9,6 +9,8 @@
 #include "render/palette/translucency.h"
 #include "support/printed.h"
 #include "support/test_screen.h"
+#include "core/scoped_value.h"
+#include "world/geometry.h"
 
 namespace {
 
@@ -95,6 +97,13 @@ TEST(Palette, TintedSetsAreShared) {
     EXPECT_EQ(&V_GetTintedColormaps(RgbWhite, RgbBlack), &DefaultColormapSet);
     const TintedColormapSet& red = V_GetTintedColormaps(0xFF0000, RgbBlack);
     EXPECT_NE(&V_GetTintedColormaps(0xFF0000, 0x202020), &red);
+    EXPECT_EQ(&V_GetTintedColormaps(0xFF0000, RgbBlack), &red);
+
+    Sector sector;
+    sector.floorColormaps = &red;
+    const ScopedValue level(Sectors, std::span(&sector, 1));
+    for (Rgb tint = 0; tint < 5000; ++tint) V_GetTintedColormaps(tint, RgbBlack);
+    V_PrepareTintedColormaps();
     EXPECT_EQ(&V_GetTintedColormaps(0xFF0000, RgbBlack), &red);
     EXPECT_EQ(red.Maps[NearWhite], PureRed + 1);
 }

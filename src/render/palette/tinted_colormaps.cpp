@@ -1,17 +1,43 @@
 #include "render/palette/tinted_colormaps.h"
 
-#include <forward_list>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "render/palette/palette.h"
+#include "world/geometry.h"
 
 namespace {
 
-struct OwnedSet {
-    TintedColormapSet set;
-    alignas(PaletteSize) std::array<std::uint8_t, LightLevelCount * PaletteSize> maps{};
+// Kept beyond the two that each sector can have, for colours that come round again.
+constexpr std::size_t SpareSets = 1024;
+
+struct alignas(PaletteSize) MapBlock {
+    std::array<std::uint8_t, LightLevelCount * PaletteSize> indexes{};
 };
 
-std::forward_list<OwnedSet> LevelSets;
+struct OwnedSet {
+    TintedColormapSet set;
+    std::unique_ptr<MapBlock> maps;
+};
+
+std::map<std::pair<Rgb, Rgb>, OwnedSet> LevelSets;  // by tint and fade
+bool mapsWanted = false;
+
+void ForSetsOfSectors(auto visit) {
+    for (const Sector& sector : Sectors) {
+        for (const TintedColormapSet* set : {sector.floorColormaps, sector.ceilingColormaps}) {
+            if (set && set != &DefaultColormapSet) visit(*set);
+        }
+    }
+}
+
+// Moving the map's nodes leaves the sets where they are.
+void DropUnusedSets() {
+    decltype(LevelSets) used;
+    ForSetsOfSectors([&](const TintedColormapSet& set) { used.insert(LevelSets.extract({set.Tint, set.Fade})); });
+    LevelSets.swap(used);
+}
 
 Rgb Tinted(Rgb color, Rgb tint) {
     return MakeRgb(RedOf(color) * RedOf(tint) / 255, GreenOf(color) * GreenOf(tint) / 255,
@@ -21,15 +47,21 @@ Rgb Tinted(Rgb color, Rgb tint) {
 }  // namespace
 
 TintedColormapSet& V_GetTintedColormaps(Rgb tint, Rgb fade) {
-    const auto matches = [&](const TintedColormapSet& set) { return set.Tint == tint && set.Fade == fade; };
-    if (matches(DefaultColormapSet)) return DefaultColormapSet;
-    for (OwnedSet& owned : LevelSets) {
-        if (matches(owned.set)) return owned.set;
-    }
-    OwnedSet& owned = LevelSets.emplace_front();
-    owned.set = {owned.maps.data(), tint, fade};
-    V_BuildTintedColormaps(owned.set.Maps, tint, fade);
-    return owned.set;
+    if (DefaultColormapSet.Tint == tint && DefaultColormapSet.Fade == fade) return DefaultColormapSet;
+    if (LevelSets.size() >= 2 * Sectors.size() + SpareSets) DropUnusedSets();
+    mapsWanted = true;
+    return LevelSets.try_emplace({tint, fade}, OwnedSet{{nullptr, tint, fade}, nullptr}).first->second.set;
+}
+
+void V_PrepareTintedColormaps() {
+    if (!std::exchange(mapsWanted, false)) return;
+    ForSetsOfSectors([](const TintedColormapSet& set) {
+        if (set.Maps) return;
+        OwnedSet& owned = LevelSets.at({set.Tint, set.Fade});
+        owned.maps = std::make_unique<MapBlock>();
+        owned.set.Maps = owned.maps->indexes.data();
+        V_BuildTintedColormaps(owned.set.Maps, set.Tint, set.Fade);
+    });
 }
 
 void V_FreeTintedColormaps() { LevelSets.clear(); }

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/console/cvar.h"
+#include "render/palette/tinted_colormaps.h"
 #include "render/palette/translations.h"
 #include "render/textures/render_data.h"
 #include "render/upcalls.h"
@@ -54,6 +55,7 @@ void R_Init() {
 void R_DrawViewFrame(const PlayerRecord& player) {
     WallPassTime = PlanePassTime = MaskedPassTime = 0;
     if (!player.Camera()) return;
+    V_PrepareTintedColormaps();
     R_PrepareViewFrame(player);
     ++FrameCount;
     R_RefreshDirtyBorder();
