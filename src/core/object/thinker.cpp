@@ -21,7 +21,7 @@ DThinker* firstThinker = nullptr;
 DThinker* lastThinker = nullptr;
 
 std::uint64_t thinkCycles = 0;
-unsigned thinkersMade = 0;
+ThinkerCensus census;
 const FNamedStat thinkStat("think", [] { return Format("Think time = %04.1f ms", CyclesToMilliseconds(thinkCycles)); });
 
 struct HandleSlots {
@@ -56,15 +56,16 @@ void Retire(ThinkerHandle handle) {
     auto& [generations, unused] = Slots();
     if (generations[handle.slot] != handle.generation) return;
     ++generations[handle.slot];
+    ++census.removed;
     unused.push_back(handle.slot);
 }
 
 }  // namespace
 
-unsigned ThinkersEverMade() { return thinkersMade; }
+ThinkerCensus TakeThinkerCensus() { return census; }
 
 DThinker::DThinker() : handle(TakeHandle()) {
-    ++thinkersMade;
+    ++census.made;
     LinkAtTail();
 }
 

@@ -1,5 +1,10 @@
-// Counts new thinkers, for those who must limit how many they cause.
+// Counts thinkers as they come and go, for those who must limit how many they cause.
 #pragma once
 
-// Since the program began; it wraps, so only differences mean anything.
-unsigned ThinkersEverMade();
+// Since the program began. Both numbers wrap, so only differences mean anything.
+struct ThinkerCensus {
+    unsigned made = 0;
+    unsigned removed = 0;
+};
+
+ThinkerCensus TakeThinkerCensus();

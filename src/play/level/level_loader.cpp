@@ -65,6 +65,7 @@ Flags<ThingFlag> TranslateClassicFlags(std::uint16_t classic) {
 
 void P_ReadClassicThings(const MapSource& map) {
     const MapRecords records = map.Records(MapLump::Things, ClassicThingSize);
+    MapThingCount = records.Count();
     for (std::size_t i = 0; i < records.Count(); ++i) {
         ByteReader record = records[i];
         MapThing thing;
@@ -76,6 +77,7 @@ void P_ReadClassicThings(const MapSource& map) {
 
 void P_ReadExtendedThings(const MapSource& map, int entryPosition) {
     const MapRecords records = map.Records(MapLump::Things, ExtendedThingSize);
+    MapThingCount = records.Count();
     for (std::size_t i = 0; i < records.Count(); ++i) {
         ByteReader record = records[i];
         MapThing thing;

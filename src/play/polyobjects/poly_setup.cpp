@@ -46,8 +46,9 @@ std::vector<Seg*> IterFindPolySegs(Seg& first) {
     std::vector<Seg*> outline{&first};
     while (!SamePlace(*outline.back()->v2, *first.v1)) {
         Seg* const next = FirstSeg([&](const Seg& seg) { return SamePlace(*seg.v1, *outline.back()->v2); });
-        if (!next || outline.size() == Segs.size())
+        if (!next || outline.size() == Segs.size()) {
             I_ThrowRecoverable("IterFindPolySegs: Non-closed Polyobj located.\n");
+        }
         outline.push_back(next);
     }
     return outline;

@@ -22,11 +22,6 @@
 
 namespace {
 
-// A loop without a delay reaches one of these. If it starts lights or spawns things, it would use up the zone before
-// it reached the first.
-constexpr int MostPCodesPerTic = 500000;
-constexpr int MostThinkersPerTic = 4096;
-
 constexpr float FullVolume = 127;
 
 // Thrown by whatever a sound script would never do. It ends that script only.
@@ -103,7 +98,7 @@ void EndWaitIfOver(DLevelScript& script) {
 
 class Interpreter {
 public:
-    explicit Interpreter(DLevelScript& running) : script(running) {}
+    Interpreter(DLevelScript& running, const RunawayGuard& limits) : script(running), guard(limits) {}
 
     void Step();
 
@@ -168,6 +163,7 @@ private:
     void StartSequence();
 
     DLevelScript& script;
+    const RunawayGuard& guard;
 };
 
 void Interpreter::Step() {
@@ -248,9 +244,10 @@ void Interpreter::RunSpecial(Source source, int argumentCount) {
     Require(special >= 0 && special < LineSpecialCount, "Bad special number");
     SpecialCall call{script.ActivationLine, script.Activator, {}};
     Take(source, std::span(call.args).first(argumentCount));
-    const unsigned before = ThinkersEverMade();
+    Require(!guard.IsLevelFull(), "No room for more thinkers");
+    const unsigned before = TakeThinkerCensus().made;
     P_RunSpecial(static_cast<LineSpecial>(special), call, script.LineSide);
-    script.thisTic.thinkersMade += static_cast<int>(ThinkersEverMade() - before);
+    script.thisTic.thinkersMade += static_cast<int>(TakeThinkerCensus().made - before);
 }
 
 std::int32_t& Interpreter::Variable(int scope) {
@@ -349,14 +346,11 @@ void Interpreter::StartSequence() {
 
 }  // namespace
 
-void DLevelScript::Interpret() {
+void DLevelScript::Interpret(RunawayGuard& guard) {
     EndWaitIfOver(*this);
     try {
-        Interpreter interpreter(*this);
-        while (State == ScriptState::Running && ++thisTic.pcodes <= MostPCodesPerTic &&
-               thisTic.thinkersMade <= MostThinkersPerTic) {
-            interpreter.Step();
-        }
+        Interpreter interpreter(*this, guard);
+        while (State == ScriptState::Running && guard.Admit(thisTic)) interpreter.Step();
     } catch (const ScriptFault& fault) {
         C_Print("%s in script %d\n", fault.what.c_str(), Number);
         State = ScriptState::Remove;

@@ -102,12 +102,13 @@ void DACSThinker::Destroy(DLevelScript& script) {
 }
 
 void DACSThinker::RunTic() {
+    RunawayGuard guard;
     for (DLevelScript* script = FirstScript; script; script = script->Next) script->thisTic = {};
 
     // A script can move and end only itself, so the successor noted beforehand stays valid.
     for (DLevelScript* script = FirstScript; script;) {
         DLevelScript* const successor = script->Next;
-        script->Interpret();
+        script->Interpret(guard);
         if (script->State == ScriptState::Remove) Destroy(*script);
         script = successor;
     }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/object/thinker.h"
+#include "play/scripts/runaway_guard.h"
 #include "play/scripts/script_lump.h"
 #include "play/scripts/scripts.h"
 #include "world/actor_ref.h"
@@ -41,7 +42,7 @@ public:
     void Persist(FObjectArchive& archive) override;
 
     // Runs p-codes until the script waits or ends. A fault is reported, and ends this script only.
-    void Interpret();
+    void Interpret(RunawayGuard& guard);
 
     DLevelScript* Next = nullptr;
     DLevelScript* Prev = nullptr;
@@ -57,11 +58,7 @@ public:
     std::int32_t LineSide = 0;
     std::int32_t PrintStart = 0;  // where on the stack the items of a print begin
 
-    // What the runaway guard counts. A script may get several turns in one tic.
-    struct {
-        int pcodes = 0;
-        int thinkersMade = 0;
-    } thisTic;
+    ScriptWork thisTic;  // not archived
 
 private:
     DLevelScript() = default;

@@ -13,6 +13,9 @@ namespace {
 
 using Deferred = FDeferredScript::Action;
 
+// For each map. Nothing else would stop a loop that defers for ever.
+constexpr std::size_t MostDeferred = ScriptNumberCount;
+
 bool P_LaunchScript(const FScriptDirEntry& entry, const ScriptTrigger& trigger, const ScriptArgs& args, bool always) {
     if (DLevelScript* running = always ? nullptr : DACSThinker::Registered(entry.ScriptNumber())) {
         if (running->State != ScriptState::Suspended) return false;
@@ -37,9 +40,12 @@ bool IsCurrentMap(std::string_view map) { return LumpName(map) == LumpName(Level
 
 void P_QueueDeferredScript(std::string_view map, const FDeferredScript& action) {
     MapRecord* const record = G_MapRecordByName(map);
-    if (!record) return;
+    if (!record || record->deferredScripts.size() >= MostDeferred) return;
     record->deferredScripts.push_back(action);
     C_DevPrint("Script %d on map %s defered\n", action.Script, record->mapName.c_str());
+    if (record->deferredScripts.size() == MostDeferred) {
+        C_Print("No more scripts can wait for map %s\n", record->mapName.c_str());
+    }
 }
 
 void CarryOut(const FDeferredScript& action) {

@@ -55,13 +55,15 @@ private:
         Close();
         baseName = SC_RequireWord();
         base = isTexture ? R_TextureIndexForName(baseName) : R_FlatNumForName(baseName);
-        if (!isTexture || base != 0) open = Animation{.isTexture = isTexture};
+        const bool missing = isTexture && base == 0;  // the look-up has said so; a missing flat is an error
+        if (!missing) open = Animation{.isTexture = isTexture};
     }
 
     void Close() {
         if (!open) return;
-        if (open->frames.size() < FewestFrames)
+        if (open->frames.size() < FewestFrames) {
             I_ThrowFatal("P_InitAnimDefs: %s needs at least 2 frames", baseName.c_str());
+        }
         open->countdown = open->frames.front().minimumTics;
         Animations.push_back(*open);
         open.reset();
@@ -113,8 +115,9 @@ void P_InitAnimDefs() {
 
 // A range whose first picture is missing belongs to another edition.
 void AddRange(bool isTexture, const LumpName& firstName, const LumpName& lastName, std::uint8_t tics) {
-    if (isTexture ? R_FindTextureIndex(firstName.View()) < 0 : W_FindLumpInNamespace(firstName, LNS_Flats) == NoLump)
-        return;
+    const bool missing =
+        isTexture ? R_FindTextureIndex(firstName.View()) < 0 : W_FindLumpInNamespace(firstName, LNS_Flats) == NoLump;
+    if (missing) return;
     const auto numberOf = isTexture ? R_TextureIndexForName : R_FlatNumForName;
     const int first = numberOf(firstName.View());
     const int last = numberOf(lastName.View());

@@ -31,8 +31,9 @@ struct Force {
 
 // The fourth argument of every pushing special chooses the line itself in place of the numbers.
 Force ForceOf(const Line& line, int magnitude, BinaryAngle angle) {
-    if (line.args[3] == 0)
+    if (line.args[3] == 0) {
         return {WholeUnits(magnitude * Cosine(angle)), WholeUnits(magnitude * Sine(angle)), magnitude};
+    }
     const int x = WholeUnits(line.dx);
     const int y = WholeUnits(line.dy);
     return {x, y, P_QuickDistance(x, y)};

@@ -73,8 +73,9 @@ void SetDamage(int tag, int damage, int means) {
 }
 
 void SetGravity(int tag, int whole, int hundredths) {
-    for (Sector& sector : SectorsTagged(tag))
+    for (Sector& sector : SectorsTagged(tag)) {
         sector.gravity = static_cast<float>(whole + std::min(hundredths, 99) * 0.01);
+    }
 }
 
 constexpr HandlerRow Rows[] = {

@@ -95,7 +95,7 @@ void P_LoadSwitchList() {
         const LumpName offName = records.FixedText(NameField);
         const LumpName onName = records.FixedText(NameField);
         const int level = records.LE16();
-        if (level == 0) return;  // as it also reads past the end
+        if (level == 0) return;  // the terminator, or the end of the lump
 
         const int off = R_FindTextureIndex(offName.View());
         const int on = R_FindTextureIndex(onName.View());

@@ -97,8 +97,10 @@ bool P_TeleportToDest(int tid, int side, AActor* actor) {
     P_SpawnTeleportFog(oldX, oldY, oldZ);
     P_SpawnTeleportFog(destination->x + FogDistance * Cosine(destination->angle),
                        destination->y + FogDistance * Sine(destination->angle), actor->z);
-    if (PlayerRecord* player = PlayerInside(*actor)) player->viewZ = actor->z + player->viewHeight;
-    if (actor->player) actor->reactionTime = ArrivalPause;
+    if (PlayerRecord* player = PlayerInside(*actor)) {
+        player->viewZ = actor->z + player->viewHeight;
+        actor->reactionTime = ArrivalPause;
+    }
     actor->angle = destination->angle;
     actor->velX = actor->velY = actor->velZ = 0;
     return true;

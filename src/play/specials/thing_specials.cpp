@@ -69,8 +69,9 @@ void RevealSecret(AActor& trigger, const AActor* activator) {
     if (activator && activator == LocalPlayer().Camera()) {
         const int notice = trigger.args[0];
         if (notice == MessageAndSound || notice == MessageOnly) C_CenterMessage("A secret is revealed!");
-        if (notice == MessageAndSound || notice == SoundOnly)
+        if (notice == MessageAndSound || notice == SoundOnly) {
             S_PlayFromActor(*activator, EntityChannel::Auto, "misc/secret");
+        }
     }
     ++FoundSecrets;
     trigger.Remove();

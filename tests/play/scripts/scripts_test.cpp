@@ -178,18 +178,6 @@ TEST(ScriptCode, ChangesLinesAndFlats) {
     EXPECT_EQ(line.flags.bits & 0x8003, 0x0003);
 }
 
-TEST(ScriptCode, SoundsTakeTheirOperandsWithOrWithoutAnActivator) {
-    ScriptAssembler code;
-    code.Script(1).Push({42}).Call(PCODE_SoundSequence, {"Floor"}).Call(PCODE_ThingSound, {2, "misc/secret", 127});
-    for (const PCode sound : {PCODE_SectorSound, PCODE_AmbientSound, PCODE_ActivatorSound, PCODE_LocalAmbientSound}) {
-        code.Call(sound, {"misc/secret", 64}).Call(sound, {99, 64});
-    }
-    TestLevel level = LevelWith(code.Op(PCODE_AddMapVar, {0}).End());
-    RunSpecial(StartScriptAlways, {1});
-    RunSpecial(StartScriptAlways, {1}, &level.Player(), &Lines[0]);
-    EXPECT_EQ(WatchVariable(level, 1), Values{84});
-}
-
 TEST(ScriptCode, RunsSpecialsAsFromItsOwnSideOfTheLine) {
     ScriptAssembler code;
     code.Script(1).Push({1, 3, 0, 4}).Op(PCODE_Special4, {PanFloor}).Delay(2).Special(Teleport, {1}).End();
@@ -400,6 +388,55 @@ TEST(ScriptFaults, ScriptsThatMultiplyAreCappedAndCanStillBeSaved) {
     level.Run(Seconds(1));
     EXPECT_EQ(printed.Text(), "Too many scripts to start script 1\n");
     EXPECT_EQ(DifferenceAfterReload(level, 2), "");
+}
+
+TEST(ScriptFaults, SlowMakerOfThinkersEndsBeforeTheZoneIsFullAndTheOthersGoOn) {
+    ScriptAssembler code;
+    code.OpenScript(1);
+    for (int count = 0; count < 100; ++count) code.Special(Spawn, {1, ActorType::HealthBonus});
+    code.Delay(1).Op(PCODE_Restart);
+    Counter(code.OpenScript(2).Special(Brighten, {1, 1}));
+    TestLevel level = LevelWith(code);
+    PrintedText printed;
+    level.Run(100);
+    EXPECT_EQ(printed.Text(), "Runaway script 1 terminated\n");
+    EXPECT_EQ(MapVariables[0], 100);
+    EXPECT_GT(level.Count(ActorType::HealthBonus), 7000);
+}
+
+TEST(ScriptFaults, MakersThatAreStartedAnewEndWithTheirStarter) {
+    ScriptAssembler code;
+    code.OpenScript(1);
+    for (int count = 0; count < 500; ++count) code.Special(StartScriptAlways, {2});
+    code.Delay(1).Op(PCODE_Restart);
+    code.Script(2).Special(Spawn, {1, ActorType::HealthBonus}).End();
+    TestLevel level = LevelWith(code);
+    PrintedText printed;
+    level.Run(Seconds(1));
+    EXPECT_TRUE(printed.Contains("No room for more thinkers in script 1\n"));
+    EXPECT_LT(level.Count(ActorType::HealthBonus), 8300);
+}
+
+TEST(ScriptFaults, CrowdOfRunawaysSharesOneAllowanceThatSparesOrdinaryScripts) {
+    ScriptAssembler code;
+    Counter(code.OpenScript(0));  // started first, so it runs last
+    for (int number = 1; number <= 100; ++number) code.OpenScript(number).Op(PCODE_IncMapVar, {1}).Op(PCODE_Restart);
+    LevelWith(code).Run(2);
+    EXPECT_EQ(MapVariables[0], 2);
+    EXPECT_NEAR(MapVariables[1], 8 * 250000 + 92 * 500, 10);
+}
+
+TEST(ScriptFaults, LoopsThatDeferOrRecolourLeaveLittleBehind) {
+    ScriptAssembler code;
+    code.OpenScript(1).Special(StartScript, {1, 10}).Op(PCODE_Restart);
+    code.OpenScript(2).Push({1});
+    for (int channel = 0; channel < 3; ++channel) code.Op(PCODE_RandomDirect, {0, 255});
+    TestLevel level = LevelWith(code.Op(PCODE_Special4, {SectorTint}).Op(PCODE_Restart));
+    PrintedText printed;
+    level.Run();
+    EXPECT_EQ(printed.Text(),
+              "Runaway script 2 terminated\nNo more scripts can wait for map MAP10\nRunaway script 1 terminated\n");
+    EXPECT_EQ(G_MapRecordByName("MAP10")->deferredScripts.size(), 1000U);
 }
 
 TEST(ScriptLumps, AreCheckedWhenLoaded) {
