@@ -88,6 +88,7 @@ TEST(Savegames, KeepTheEntryPositionVisitedMapsAndAnExitUnderWay) {
 
 TEST(Savegames, LoadWithoutTheirTail) {
     TestGame game;
+    game.Type("addbot");
     Players[0].armorPoints = 55;
     const std::string file = game.folder.Read(game.Save());
     const ByteVector plain = Expanded(file);
@@ -101,6 +102,7 @@ TEST(Savegames, LoadWithoutTheirTail) {
     game.Type("map MAP01");
     game.Load("old.bks");
     EXPECT_EQ(Players[0].armorPoints, 55);
+    for (const AActor& actor : FActorScan()) EXPECT_NE(actor.type, ActorType::Bot);
 }
 
 TEST(Savegames, ThatCannotBeReadLeaveTheGameRunning) {

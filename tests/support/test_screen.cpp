@@ -12,7 +12,9 @@
 void StartTestScreen(int width, int height, const content::WadFile& extra) {
     MountFixtureData(extra);
     Edition = NumberedMapEdition;
+    const DArgs given = CommandLine;
     CommandLine.Replace({"ulmaris", "-width", std::to_string(width), "-height", std::to_string(height)});
+    for (int index = 1; index < given.Count(); ++index) CommandLine.Append(given.ArgAt(index));
     HUD_LoadFont();
     V_StartVideo();
     R_BuildColorTranslations();

@@ -21,6 +21,7 @@
 #include "support/loopback.h"
 #include "support/running_game.h"
 #include "support/simulation_state.h"
+#include "world/bot_record.h"
 #include "world/level_state.h"
 #include "world/net_commands.h"
 #include "world/player.h"
@@ -243,4 +244,15 @@ TEST_F(Network, ASavedGameIsResumedByAllNodes) {
     Play({.everyone = {"-loadgame", "1"}, .cues = {Saving(1, 80)}, .savegame = results.Read("1.bks")});
     ExpectSameState(0, 2);
     EXPECT_GT(LevelTime, 140);
+}
+
+TEST_F(Network, BotsThatOnlyTheArbitratorAddsPlayAlikeOnAllNodes) {
+    const auto forge = [] { Net_QueueByte(NetCommandCode::RemoveBots); };
+    Play({.cues = {Typing(0, 10, "addbot; addbot; botcolor 3; addbot"),
+                   Typing(1, 20, "addbot"),
+                   {1, 60, forge},
+                   Saving(0, 200)}});
+    ExpectSameState(0, 2);
+    EXPECT_EQ(std::pair(BotCount, Bots[2].colorIndex), std::pair(3, 3));
+    EXPECT_TRUE(Logged(1, "Only player 1 can add bots\n")) << Log(1);
 }

@@ -324,6 +324,7 @@ TEST(Wisp, ItsChargeEndsAtWhatItHits) {
 // Every kind of monster against every other, with reinforcements, while actors are removed from under them.
 auto Brawl() {
     TestLevel level(HeartChamber());
+    Multiplayer = false;  // so that every death is counted
     P_SetPlayerHealth(level.Record(), DummyHealth * 10);
     level.Record().readyWeapon = Weapon::BlastCannon;
     const std::vector<ActorType> types = Hunters();
