@@ -4,6 +4,7 @@
 #include "content/kit/map_builder.h"
 #include "content/kit/script_assembler.h"
 #include "core/console/command.h"
+#include "core/math/tics.h"
 #include "support/running_game.h"
 #include "support/virtual_desktop.h"
 #include "world/geometry.h"
@@ -33,12 +34,24 @@ content::MapBuilder SlabBeforeDoor() {
     return map;
 }
 
-// The average of the green channel over a patch in the middle of the view.
-int BrightnessAhead(RunningGame& game, const std::string& file) {
-    constexpr int Reach = 4;
+Screenshot Shoot(RunningGame& game, const std::string& file) {
     C_ExecuteText("screenshot " + file);
     game.RunTics(2);
-    const Screenshot shot = ReadPcx(game.Folder().Read(file));
+    return ReadPcx(game.Folder().Read(file));
+}
+
+// Within the rows where a centred message stands.
+int PixelsChanged(const Screenshot& before, const Screenshot& after) {
+    int changed = 0;
+    for (int y = before.height / 4; y < before.height * 2 / 5; ++y) {
+        for (int x = 0; x < before.width; ++x) changed += before.At(x, y) != after.At(x, y);
+    }
+    return changed;
+}
+
+// The average of the green channel over a patch in the middle of the view.
+int BrightnessAhead(const Screenshot& shot) {
+    constexpr int Reach = 4;
     int sum = 0;
     for (int y = -Reach; y < Reach; ++y) {
         for (int x = -Reach; x < Reach; ++x) sum += shot.At(shot.width / 2 + x, shot.height * 2 / 5 + y) >> 8 & 0xFF;
@@ -46,17 +59,22 @@ int BrightnessAhead(RunningGame& game, const std::string& file) {
     return sum / (4 * Reach * Reach);
 }
 
-TEST(MovingParts, ScriptOpensADoorAndTakesAPolyobjectOutOfTheView) {
+TEST(MovingParts, ScriptOpensADoorAndTakesAPolyobjectOutOfTheViewAndSaysSo) {
     RunningGame game;
     SlabBeforeDoor().ToWad().Save("slab.wad");
     game.Start({"-file", "slab.wad", "-warp", "1"});
     game.RunTics(125);
     EXPECT_EQ(Sectors[1].ceilingHeight, Units(124));
-    const int slab = BrightnessAhead(game, "slab.pcx");
+    const int slab = BrightnessAhead(Shoot(game, "slab.pcx"));
 
     game.RunTics(90);
     EXPECT_TRUE(game.Printed().Contains("The way is clear"));
-    EXPECT_LT(BrightnessAhead(game, "clear.pcx"), slab / 2);
+    const Screenshot announced = Shoot(game, "announced.pcx");
+    game.RunTics(Seconds(3));
+    const Screenshot clear = Shoot(game, "clear.pcx");
+    EXPECT_LT(BrightnessAhead(clear), slab / 2);
+    EXPECT_GT(PixelsChanged(announced, clear), 100);
+    EXPECT_EQ(PixelsChanged(clear, Shoot(game, "still.pcx")), 0);
 }
 
 }  // namespace
