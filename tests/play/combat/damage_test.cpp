@@ -6,6 +6,7 @@
 #include "play/combat/obituaries.h"
 #include "support/arena.h"
 #include "support/printed.h"
+#include "support/test_game.h"
 #include "world/bot_record.h"
 
 namespace {
@@ -142,6 +143,13 @@ TEST(Death, TheFragLimitEndsTheLevel) {
     Hurt(level.Player(2), &level.Player(), 100);
     EXPECT_EQ(PendingAction, PA_LevelCompleted);
     EXPECT_EQ(level.Record().frags[2], 1);
+}
+
+TEST(Death, TheKillCommandIsSuicideEvenForAGod) {
+    TestGame game(PlainMaps({"MAP01"}), {.dmflags = DmFlag::NoFriendlyFire});
+    LocalPlayer().cheats = Cheat::God;
+    game.Type("kill");
+    EXPECT_EQ(LocalPlayer().playerState, PlayerState::Dead);
 }
 
 TEST(Obituaries, TellTheCause) {

@@ -6,6 +6,7 @@
 #include "core/math/random.h"
 #include "play/bots/capture_the_flag.h"
 #include "play/level/level_loader.h"
+#include "play/level/play_tic.h"
 #include "play/player/player_starts.h"
 #include "render/textures/sprites.h"
 #include "support/errors.h"
@@ -173,7 +174,8 @@ TEST(PlayerStarts, CooperativePlayNeedsOneForEachPlayer) {
     map.Room(content::Box(0, 0, 256, 256));
     map.PlayerStart(1, {64, 64});
     TestLevel level(map, {.players = 2});
-    EXPECT_EQ(RecoverableErrorOf([&] { level.Run(); }), "No player 2 start\n");
+    // The ticker plays the tic in which it loaded a level before anybody can be reborn.
+    EXPECT_EQ(RecoverableErrorOf([] { P_RunGameTic(); }), "No player 2 start\n");
 }
 
 TEST(PlayerStarts, ADeathmatchPlayerWithNoFreeSpotAndNoStartOfItsOwnBorrowsOne) {
