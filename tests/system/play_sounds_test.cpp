@@ -26,7 +26,7 @@ class PlaySounds : public testing::Test {
 protected:
     PlaySounds() {
         Arena().ToWad().Save("arena.wad");
-        game.Start({"-file", "arena.wad", "-warp", "1", "-nomusic"});
+        game.Start({"-file", "arena.wad", "-warp", "1", "-nomusic", "+deathmatch", "0"});
         game.RunTics(2);
         LocalPlayer().cheats = Cheat::God;
         S_HaltEveryChannel();
@@ -142,6 +142,10 @@ TEST_F(PlaySounds, OfThePlayerAndWhatIsPickedUp) {
     P_SpecialThing(SpawnAtPlayer(ActorType::LightVisor), Body());
     ExpectHeard("misc/p_pkup", Channel::Item, ATTEN_SURROUND);
     P_SpecialThing(SpawnAtPlayer(ActorType::Shotgun), Body());
+    ExpectHeard("misc/w_pkup", Channel::Auto);  // one that stays for the others sounds from the body
+    AActor& dropped = SpawnAtPlayer(ActorType::Chaingun);
+    dropped.flags.Set(ActorFlag::DROPPED);
+    P_SpecialThing(dropped, Body());
     ExpectHeard("misc/w_pkup", Channel::Item, ATTEN_NONE);
 
     Body().velZ = -Units(9);
