@@ -2,19 +2,25 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/saves/snapshots.h"
+#include <filesystem>
+
+#include "game/saves/savegame.h"
+#include "support/temp_folder.h"
 #include "support/test_level.h"
 #include "world/actor.h"
 
 namespace {
 
-// The snapshot is all of a savegame that grows with the level. Each monster refers to its neighbour in the think
+// The file is a device, which leaves the disk out of the time. Each monster refers to its neighbour in the think
 // order: to the earlier one, or to the later one, which nests all their records inside one another.
-void SnapshotLevel(benchmark::State& state, bool nested) {
+void SaveGame(benchmark::State& state, bool nested) {
     content::MapBuilder map;
     map.Room(content::Box(0, 0, 8192, 8192));
     map.PlayerStart(1, {32, 32});
     TestLevel level(map);
+    const TempFolder folder;
+    folder.Enter();
+    std::filesystem::create_symlink("/dev/null", G_SavegamePath(0));
 
     AActor* previous = &level.Player();
     for (int i = 0; i < state.range(0); ++i) {
@@ -26,9 +32,8 @@ void SnapshotLevel(benchmark::State& state, bool nested) {
         }
         previous = &monster;
     }
-    for (auto _ : state) G_StoreLevelSnapshot();
+    for (auto _ : state) G_WriteSavegame(0);
     state.SetComplexityN(state.range(0));
-    G_FreeLevelSnapshots();
 }
 
 void Crowds(benchmark::internal::Benchmark* sizes) {
@@ -37,5 +42,5 @@ void Crowds(benchmark::internal::Benchmark* sizes) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(SnapshotLevel, Flat, false)->Apply(Crowds);
-BENCHMARK_CAPTURE(SnapshotLevel, Nested, true)->Apply(Crowds);
+BENCHMARK_CAPTURE(SaveGame, Flat, false)->Apply(Crowds);
+BENCHMARK_CAPTURE(SaveGame, Nested, true)->Apply(Crowds);

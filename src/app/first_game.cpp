@@ -11,6 +11,7 @@
 #include "game/demos/recorder.h"
 #include "game/flow/level_entry.h"
 #include "game/net/command_queue.h"
+#include "game/net/debug_file.h"
 #include "game/net/net_game.h"
 #include "game/saves/savegame.h"
 #include "world/front_end.h"
@@ -23,8 +24,7 @@ bool RequestDemo() {
     if (!demos.empty()) {
         const std::string path = NormalizeSlashes(demos.front());
         const std::string lumpName = BaseNamePart(path);
-        SingleDemo = true;
-        G_RequestDemoPlayback(W_TryNumForName(lumpName) != NoLump ? lumpName : path);
+        G_RequestDemoPlayback(W_TryNumForName(lumpName) != NoLump ? lumpName : path, DemoPurpose::Watch);
         return true;
     }
     const auto timed = CommandLine.SwitchValue("-timedemo");

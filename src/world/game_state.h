@@ -53,7 +53,6 @@ inline bool DemoPlayback = false;
 inline bool DemoRecording = false;
 inline bool DemoStarting = false;  // a demo's first level is being loaded
 inline bool NetDemo = false;       // the demo being played has several players
-inline bool SingleDemo = false;    // the demo was asked for by the user, not by the title cycle
 inline bool SingleTics = false;    // one tic per frame, without waiting for the clock
 inline bool NoDrawing = false;     // "-nodraw" in a timed demo
 inline bool NoBlit = false;        // "-noblit" in a timed demo

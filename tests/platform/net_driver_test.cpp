@@ -54,14 +54,25 @@ TEST(NetDriver, RefusesBadNodeLists) {
               "BindToPort: EADDRINUSE");
 }
 
+TEST(NetDriver, LooksUpHostNames) {
+    const PrintedText printed;
+    LoopbackSocket peer;
+    const ReservedPort port;
+    SetUpWith({"-net", "1", "localhost:" + std::to_string(peer.LocalPort()), "-port", port.Text()});
+    EXPECT_TRUE(printed.Contains("Node number 1 hostname "));
+    peer.Send(port.Destination(), BytesOf("ping"));
+    EXPECT_EQ(Receive(), 1);
+}
+
 TEST(NetDriver, TalksOnlyToItsNodes) {
     const PrintedText printed;
     LoopbackSocket peer;
     const LoopbackSocket stranger;
-    const host::UdpAddress own{LoopbackHost, FreePort()};
-    SetUpWith({"-net", "2", "127.0.0.2:0", peer.Address(), "-port", std::to_string(own.port)});
+    const ReservedPort port;
+    const host::UdpAddress own = port.Destination();
+    SetUpWith({"-net", "2", "127.0.0.2:0", peer.Address(), "-port", port.Text()});
     EXPECT_TRUE(NetGame && varncom.consolePlayer == 1 && varncom.playerCount == 3);
-    EXPECT_TRUE(printed.Contains("Weird port: 0 (using " + std::to_string(own.port)));
+    EXPECT_TRUE(printed.Contains("Weird port: 0 (using " + port.Text()));
     EXPECT_EQ(Receive(), NoNode);
 
     stranger.Send(own, BytesOf("stranger"));

@@ -19,4 +19,21 @@ struct LoopbackSocket : host::UdpSocket {
     std::string Address() const { return "127.0.0.1:" + std::to_string(LocalPort()); }
 };
 
-inline std::uint16_t FreePort() { return LoopbackSocket().LocalPort(); }
+// A port for a node to bind, which no other test takes while this object lives.
+class ReservedPort {
+public:
+    ReservedPort();
+    ~ReservedPort();
+    ReservedPort(const ReservedPort&) = delete;
+    ReservedPort& operator=(const ReservedPort&) = delete;
+
+    host::UdpAddress Destination() const { return {LoopbackHost, number}; }
+
+    // As "-port" and "-net" take it.
+    std::string Text() const { return std::to_string(number); }
+    std::string Address() const { return "127.0.0.1:" + Text(); }
+
+private:
+    std::uint16_t number = 0;
+    int claim = -1;
+};

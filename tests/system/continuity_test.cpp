@@ -1,20 +1,24 @@
 // A game must come out the same whether it is played through, saved and loaded, or replayed from a demo.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <random>
 #include <set>
 
 #include "content/kit/script_assembler.h"
+#include "core/archive/object_archive.h"
 #include "core/console/buttons.h"
+#include "core/exit_functions.h"
+#include "core/files/bytes.h"
+#include "core/files/lzo_file.h"
 #include "game/demos/recorder.h"
 #include "game/flow/command_builder.h"
 #include "game/saves/savegame.h"
-#include "play/actors/thing_ids.h"
-#include "play/movement/linking.h"
-#include "play/movement/sector_nodes.h"
+#include "sound/sequences.h"
+#include "sound/sound.h"
 #include "support/running_game.h"
 #include "support/simulation_state.h"
+#include "support/sound_data.h"
 #include "support/test_game.h"
 #include "world/actor.h"
 
@@ -40,6 +44,12 @@ const struct {
 
 constexpr SectorKind Lights[] = {SectorKind::PhasedLight, SectorKind::FlashingLight, SectorKind::GlowingLight,
                                  SectorKind::FireLight, SectorKind::FirstConveyor};
+
+constexpr std::string_view Sequences = R"(
+    :DoorCloseNormal  play a  delayrand 200 300  play b  end
+    :Floor  volume 50  playrepeat c  stopsound blip  end
+    :Grind  door 0
+        playloop d 30  end)";
 
 // A fight in a hall, with every kind of thinker at work around it.
 content::WadFile Works() {
@@ -83,7 +93,9 @@ content::WadFile Works() {
                                  ActorType::Mender, ActorType::Hive, ActorType::Warden}) {
         map.Thing(type, {x += 100, 400}, 180);
     }
-    return map.ToWad();
+    content::WadFile wad = SoundData("", Sequences);
+    map.AddTo(wad, "MAP01");
+    return wad;
 }
 
 const TestRules Rules{.dmflags = DmFlag::ItemsRespawn | DmFlag::MonstersRespawn, .seed = 5};
@@ -99,21 +111,23 @@ void Play(int firstTic, int endTic) {
         if (tic == 20) ButtonStates[static_cast<int>(Button::Attack)] = true;
         if (tic == SaveTic - 5) ButtonStates[static_cast<int>(Button::Use)] = true;
         G_SetMouseMotion(roaming ? static_cast<int>(dice() % 201) - 100 : 0, 0);
+        S_RefreshSound(LocalPlayer().body);
         TestGame::Run();
     }
 }
 
-// Loading links the actors in the thinkers' order, and the order of the lists decides who is hit first.
-void RelinkAsLoadingDoes() {
-    for (AActor& actor : FActorScan()) {
-        P_UnlinkThing(actor);
-        P_RemoveFromTidHash(actor);
-        P_DelSeclist(std::exchange(actor.touchingSectors, nullptr));
-    }
-    for (AActor& actor : FActorScan()) {
-        P_LinkThing(actor);
-        P_AddToTidHash(actor);
-    }
+// The simulation's state leaves them out, since they run by the frame.
+std::string RunningSequences() {
+    FLZOMemFile file;
+    file.OpenInMemory();
+    FObjectArchive archive(file);
+    S_ArchiveSequenceList(archive);
+    archive.ReleaseFile();
+
+    file.ReadKeptImage();
+    ByteVector bytes(file.Length());
+    file.GetBytes(bytes);
+    return std::string(TextOf(bytes));
 }
 
 std::string IdleThinkerClasses() {
@@ -139,27 +153,37 @@ TEST(Continuity, AGameLoadedByANewProcessGoesOnAsIfNeverInterrupted) {
     const TempFolder shared;
     InAnotherProcess([&] {
         TestGame game(Works(), Rules);
+        StartTestSound();
         Play(0, SaveTic - 1);
         G_RequestSaveGame(0, "fight");
         Play(SaveTic - 1, SaveTic);
         shared.Write("idle", IdleThinkerClasses());
-        RelinkAsLoadingDoes();
-        Play(SaveTic, LastTic);
+        Play(SaveTic, SaveTic + 1);
+        shared.Write("sequences", RunningSequences());
+        Play(SaveTic + 1, LastTic);
         shared.Write("saved.bks", game.folder.Read(G_SavegamePath(0)));
         shared.Write("state", DescribeSimulation());
     });
     EXPECT_EQ(shared.Read("idle"), "");
 
     TestGame game(Works(), {.skill = Skill::Easy});
+    StartTestSound();
     G_RequestLoadGame(shared.Path("saved.bks"));
-    Play(SaveTic, LastTic);
+    Play(SaveTic, SaveTic + 1);
+    EXPECT_EQ(RunningSequences(), shared.Read("sequences"));
+    for (const char* name : {"DoorCloseNormal", "Floor", "Grind"}) {
+        EXPECT_THAT(RunningSequences(), testing::HasSubstr(name));
+    }
+    Play(SaveTic + 1, LastTic);
     EXPECT_EQ(FirstDifference(shared.Read("state"), DescribeSimulation()), "");
+    I_RunExitFunctions();
 }
 
-TEST(Continuity, ADemoReplaysInANewProcess) {
+TEST(Continuity, ADemoRecordedWithSoundReplaysWithoutInANewProcess) {
     const TempFolder shared;
     InAnotherProcess([&] {
         TestGame game(Works(), Rules);
+        StartTestSound();
         G_OpenDemoRecording(shared.Path("fight"));
         G_WriteDemoHeader();
         Play(0, LastTic);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <deque>
 #include <functional>
 #include <map>
@@ -18,9 +19,12 @@
 #include "game/saves/savegame.h"
 #include "platform/net_driver.h"
 #include "platform/tic_clock.h"
+#include "sound/output.h"
+#include "support/fixture_data.h"
 #include "support/loopback.h"
 #include "support/running_game.h"
 #include "support/simulation_state.h"
+#include "support/test_game.h"
 #include "world/bot_record.h"
 #include "world/level_state.h"
 #include "world/net_commands.h"
@@ -29,17 +33,16 @@
 
 namespace {
 
-constexpr int TimeoutSeconds = 120;
+constexpr int TimeoutSeconds = 280;
 
 // Each node reaches each other one through a socket of the relay's that stands for it.
 class Relay {
 public:
-    Relay(int nodeCount, bool spoilPackets) : count(nodeCount), spoils(spoilPackets), standIns(count * count) {
-        for (const LoopbackSocket& reserved : std::deque<LoopbackSocket>(count)) ports.push_back(reserved.LocalPort());
-    }
+    Relay(int nodeCount, bool spoilPackets)
+        : count(nodeCount), spoils(spoilPackets), standIns(count * count), ports(count) {}
 
     std::vector<std::string> ArgumentsFor(int node) {
-        std::vector<std::string> arguments{"-port", std::to_string(ports[node]), "-net", std::to_string(node + 1)};
+        std::vector<std::string> arguments{"-port", ports[node].Text(), "-net", std::to_string(node + 1)};
         for (int other = 0; other < count; ++other) {
             if (other != node) arguments.push_back(StandIn(node, other).Address());
         }
@@ -52,7 +55,7 @@ public:
         }
         for (; !underWay.empty() && underWay.begin()->first <= I_ElapsedMs(); underWay.erase(underWay.begin())) {
             const auto& [from, to, bytes] = underWay.begin()->second;
-            StandIn(to, from).Send({LoopbackHost, ports[to]}, bytes);
+            StandIn(to, from).Send(ports[to].Destination(), bytes);
         }
     }
 
@@ -81,24 +84,29 @@ private:
     int count;
     bool spoils;
     std::deque<LoopbackSocket> standIns;
-    std::vector<std::uint16_t> ports;
+    std::deque<ReservedPort> ports;
     std::multimap<std::int64_t, Datagram> underWay;  // by the time of arrival
     std::mt19937 dice;
 };
 
-// What a player does, once, when the game has reached a tic.
+// What a player does, once, when the game has reached a tic; or, if a map is named, that time in it.
 struct Cue {
     int player;
     int tic;
     std::function<void()> act;
+    std::string map;
+
+    bool IsDue() const {
+        return map.empty() ? gametic >= tic : GamePhase == GP_Level && Level.mapName == map && LevelTime >= tic;
+    }
 };
 
 Cue Typing(int player, int tic, const char* text) {
     return {player, tic, [text] { C_ExecuteText(text); }};
 }
 
-Cue Saving(int player, int tic) {
-    return {player, tic, [] { G_RequestSaveGame(0, "all"); }};
+Cue Saving(int player, int tic, const char* map = "") {
+    return {player, tic, [] { G_RequestSaveGame(0, "all"); }, map};
 }
 
 struct Session {
@@ -111,11 +119,14 @@ struct Session {
     std::string savegame;                 // put into slot 1 of every node
 };
 
+bool IsSilent(int node) { return node % 2 == 1; }
+
 // None of this may matter to the game.
 std::vector<std::string> LocalSettings(int node) {
     std::vector<std::string> arguments{"+name", "Node" + std::to_string(node), "+team", node % 2 ? "blue" : "red"};
-    if (node % 2)
+    if (IsSilent(node)) {
         arguments.insert(arguments.end(), {"-nosound", "-width", "400", "-height", "300", "+cl_pufftype", "1"});
+    }
     if (node == 2) arguments.insert(arguments.end(), {"+cl_bloodtype", "2", "+screenblocks", "6", "+fraglimit", "1"});
     return arguments;
 }
@@ -126,8 +137,26 @@ void PlayAtRandom(std::mt19937& dice) {
     G_SetMouseMotion(static_cast<int>(dice() % 101) - 50, 0);
 }
 
-// In a process of its own. Leaves its savegame and its log in the folder, and fails if a peer was out of step.
-bool RunNode(Session session, int node, std::vector<std::string> arguments, const TempFolder& results) {
+// Leaves its savegame and its log in the folder, and checks that no peer was out of step.
+void PlayUntilSaved(Session& session, int node, RunningGame& game, const TempFolder& results) {
+    std::mt19937 dice(node);
+    bool inStep = true;
+    const int lastTic = node == 0 && session.arbitratorLeavesAt != 0 ? session.arbitratorLeavesAt : INT32_MAX;
+    while (NetGame && gametic < lastTic && !game.Folder().Has(G_SavegamePath(0))) {
+        PlayAtRandom(dice);
+        for (Cue& cue : session.cues) {
+            if (cue.act && cue.player == node && cue.IsDue()) std::exchange(cue.act, {})();
+        }
+        D_RunMainLoopPass();
+        inStep = inStep && std::ranges::none_of(Players, &PlayerRecord::inconsistency);
+    }
+    EXPECT_TRUE(NetGame && inStep) << "node " << node << ":\n" << game.Printed().Text();
+    results.Write(std::to_string(node) + ".bks", game.Folder().Read(G_SavegamePath(0)));
+    results.Write(std::to_string(node) + ".log", game.Printed().Text());
+}
+
+// In a process of its own.
+void RunNode(Session session, int node, std::vector<std::string> arguments, const TempFolder& results) {
     alarm(TimeoutSeconds);
     for (const auto& more :
          {session.everyone, LocalSettings(node), node == 0 ? session.arbitrator : decltype(arguments){}}) {
@@ -136,32 +165,30 @@ bool RunNode(Session session, int node, std::vector<std::string> arguments, cons
     RunningGame game;
     game.Folder().Write(G_SavegamePath(1), session.savegame);
     game.Start(arguments);
+    EXPECT_EQ(SoundKitOff, IsSilent(node));
+    PlayUntilSaved(session, node, game, results);
+    if (!game.Folder().Has(G_SavegamePath(0))) return;
 
-    std::mt19937 dice(node);
-    bool inStep = true;
-    const int lastTic = node == 0 && session.arbitratorLeavesAt != 0 ? session.arbitratorLeavesAt : INT32_MAX;
-    while (NetGame && gametic < lastTic && !game.Folder().Has(G_SavegamePath(0))) {
-        PlayAtRandom(dice);
-        for (Cue& cue : session.cues) {
-            if (cue.act && cue.player == node && gametic >= cue.tic) std::exchange(cue.act, {})();
-        }
-        D_RunMainLoopPass();
-        inStep = inStep && std::ranges::none_of(Players, &PlayerRecord::inconsistency);
+    // A slower node may still lack tics of this one's, and a leaver answers only for a moment.
+    for (int other = 0; other < session.nodes; ++other) {
+        while (!results.Has(std::to_string(other) + ".log")) D_RunMainLoopPass();
     }
-    results.Write(std::to_string(node) + ".bks", game.Folder().Read(G_SavegamePath(0)));
-    results.Write(std::to_string(node) + ".log", game.Printed().Text());
-    return NetGame && inStep;
 }
 
 class Network : public testing::Test {
 protected:
     void Play(const Session& session) {
         Relay relay(session.nodes, session.lossy);
+        results.emplace();
         std::vector<pid_t> running;
+        std::fflush(stdout);
         for (int node = 0; node < session.nodes; ++node) {
             running.push_back(fork());
             ASSERT_GE(running.back(), 0);
-            if (running.back() == 0) _exit(RunNode(session, node, relay.ArgumentsFor(node), results) ? 0 : 1);
+            if (running.back() != 0) continue;
+            RunNode(session, node, relay.ArgumentsFor(node), *results);
+            std::fflush(stdout);
+            _exit(HasFailure());
         }
         while (!running.empty()) {
             relay.Pump();
@@ -172,17 +199,20 @@ protected:
                 EXPECT_EQ(status, 0);
                 return ended;
             });
+            if (!HasFailure()) continue;
+            for (const pid_t process : running) kill(process, SIGKILL);  // they would wait for the failed one
         }
     }
 
     // Leaves the last node's game loaded.
-    void ExpectSameState(int firstNode, int nodes) {
-        viewer.emplace(std::vector<std::string>{"-nosound"});
+    void ExpectSameState(int firstNode, int nodes, std::vector<std::string> arguments = {}) {
+        arguments.push_back("-nosound");
+        viewer.emplace(arguments);
         std::string first;
         for (int node = firstNode; node < nodes; ++node) {
             const std::string name = std::to_string(node) + ".bks";
-            ASSERT_NE(results.Read(name), "") << Log(node);
-            G_RequestLoadGame(results.Path(name));
+            ASSERT_NE(results->Read(name), "") << Log(node);
+            G_RequestLoadGame(results->Path(name));
             G_ReadSavegame();
             if (first.empty()) first = DescribeSimulation();
             EXPECT_EQ(FirstDifference(first, DescribeSimulation()), "") << "node " << node;
@@ -190,29 +220,20 @@ protected:
         EXPECT_EQ(std::ranges::count(PlayerInGame, true), nodes);  // the viewer takes an empty first seat
     }
 
-    std::string Log(int node) const { return results.Read(std::to_string(node) + ".log"); }
+    std::string Log(int node) const { return results->Read(std::to_string(node) + ".log"); }
     bool Logged(int node, std::string_view text) const { return Log(node).find(text) != std::string::npos; }
 
-    TempFolder results;
+    std::optional<TempFolder> results;  // of the last session
     std::optional<RunningGame> viewer;
 };
 
 }  // namespace
 
 TEST_F(Network, ACooperativeGameSurvivesLossWithChatPauseAndNewRules) {
-    const auto chat = [] {
-        Net_QueueByte(NetCommandCode::Chat);
-        Net_QueueByte(0);
-        Net_QueueString("hello");
-    };
     Play({.nodes = 3,
           .arbitrator = {"+deathmatch", "0", "+dmflags", "0", "+skill", "2"},
-          .cues = {{1, 20, chat},
-                   Typing(2, 40, "pause"),
-                   Typing(1, 70, "pause"),
-                   Typing(0, 90, "sv_gravity 400"),
-                   Typing(1, 90, "timelimit 1"),
-                   Saving(2, 300)}});
+          .cues = {Typing(1, 20, "say hello"), Typing(2, 40, "pause"), Typing(1, 70, "pause"),
+                   Typing(0, 90, "sv_gravity 400"), Typing(1, 90, "timelimit 1"), Saving(2, 300)}});
     ExpectSameState(0, 3);
     EXPECT_TRUE(Logged(2, "Node1: hello\n") && Logged(2, "sv_gravity changed to 400\n")) << Log(2);
     EXPECT_TRUE(!IsDeathmatch() && timelimit.Int() == 0 && fraglimit.Int() == 0);
@@ -239,9 +260,19 @@ TEST_F(Network, TheGameGoesOnUnderANewArbitrator) {
     EXPECT_EQ(fraglimit.Int(), 30);
 }
 
+TEST_F(Network, OnlyTheArbitratorChangesTheMapAndAllFollow) {
+    const std::vector<std::string> arena{"-file", SaveTemporaryWad(PlainMaps({"ARENA"}), "arena.wad")};
+    Play({.nodes = 3,
+          .everyone = arena,
+          .cues = {Typing(1, 10, "changemap MAP01"), Typing(0, 60, "changemap ARENA"), Saving(2, 70, "ARENA")}});
+    ExpectSameState(0, 3, arena);
+    EXPECT_TRUE(Logged(1, "Only player 1 can change the map.\n"));
+    EXPECT_EQ(Level.mapName, "ARENA");
+}
+
 TEST_F(Network, ASavedGameIsResumedByAllNodes) {
     Play({.lossy = false, .cues = {Saving(0, 60)}});
-    Play({.everyone = {"-loadgame", "1"}, .cues = {Saving(1, 80)}, .savegame = results.Read("1.bks")});
+    Play({.everyone = {"-loadgame", "1"}, .cues = {Saving(1, 80)}, .savegame = results->Read("1.bks")});
     ExpectSameState(0, 2);
     EXPECT_GT(LevelTime, 140);
 }
@@ -255,4 +286,20 @@ TEST_F(Network, BotsThatOnlyTheArbitratorAddsPlayAlikeOnAllNodes) {
     ExpectSameState(0, 2);
     EXPECT_EQ(std::pair(BotCount, Bots[2].colorIndex), std::pair(3, 3));
     EXPECT_TRUE(Logged(1, "Only player 1 can add bots\n")) << Log(1);
+}
+
+TEST_F(Network, TheProgramQuitsWhileItWaitsForAVanishedPeer) {
+    const ReservedPort firstPort;
+    const ReservedPort secondPort;
+    Program first;
+    Program second;
+    first.Start({"-port", firstPort.Text(), "-net", "1", secondPort.Address()});
+    second.Start({"-port", secondPort.Text(), "-net", "2", firstPort.Address(), "-debugfile", "+name", "Late"});
+    ASSERT_TRUE(first.AwaitLogged("is now known as Late\n"));
+    first.SendSignal(SIGKILL);
+    I_SleepMs(2000);  // for the tics that have come to be used up
+
+    second.SendSignal(SIGTERM);
+    EXPECT_EQ(second.Wait().exitCode, 0);
+    EXPECT_NE(second.Folder().Read("debug1.txt").find("\nget 1 = ("), std::string::npos);
 }

@@ -73,12 +73,13 @@ TEST(Program, FinishesItsRecordingAtExitAndPlaysItFromAnotherFolder) {
 }
 
 TEST(Program, OnlyTheArbitratorsGroupsSetTheRulesOfANetworkGame) {
-    const std::string firstPort = std::to_string(FreePort());
-    const std::string secondPort = std::to_string(FreePort());
+    const ReservedPort firstPort;
+    const ReservedPort secondPort;
     Program first;
     Program second;
-    first.Start({"-port", firstPort, "-net", "1", "127.0.0.1:" + secondPort, "+timelimit", "7"});
-    second.Start({"-port", secondPort, "-net", "2", "127.0.0.1:" + firstPort, "+get", "timelimit", "+fraglimit", "9"});
+    first.Start({"-port", firstPort.Text(), "-net", "1", secondPort.Address(), "+timelimit", "7"});
+    second.Start(
+        {"-port", secondPort.Text(), "-net", "2", firstPort.Address(), "+get", "timelimit", "+fraglimit", "9"});
     EXPECT_TRUE(second.AwaitLogged("\"timelimit\" is \"7\"\nOnly player 1 can change fraglimit\n"))
         << second.Wait(0).log;
 }

@@ -31,15 +31,13 @@ namespace {
 
 constexpr const char* OldFormatNotice = "Varn v1.9 demos are no longer supported.";
 
-enum class Purpose { Attract, Watch, Time };
-
 struct {
     std::string name;
-    bool timed = false;
+    DemoPurpose purpose = DemoPurpose::Attract;
 } Request;
 
 struct Playback {
-    Purpose purpose = Purpose::Attract;
+    DemoPurpose purpose = DemoPurpose::Attract;
     ByteVector file;
     ByteReader body;
 
@@ -126,38 +124,30 @@ bool ReadEntry(int player) {
 }
 
 const ConsoleCommand playDemoCommand("playdemo", [](const CommandArgs& args) {
-    if (args.Count() < 2) return;
-    SingleDemo = true;
-    G_RequestDemoPlayback(args[1]);
+    if (args.Count() > 1) G_RequestDemoPlayback(args[1], DemoPurpose::Watch);
 });
 
 const ConsoleCommand timeDemoCommand("timedemo", [](const CommandArgs& args) {
-    if (args.Count() < 2) return;
-    SingleDemo = true;
-    G_RequestTimedDemo(args[1]);
+    if (args.Count() > 1) G_RequestTimedDemo(args[1]);
 });
 
 }  // namespace
 
-void G_RequestDemoPlayback(std::string_view name) {
-    Request = {std::string(name)};
+void G_RequestDemoPlayback(std::string_view name, DemoPurpose purpose) {
+    Request = {std::string(name), purpose};
     PendingAction = PA_PlayDemo;
 }
 
-void G_RequestTimedDemo(std::string_view name) {
-    G_RequestDemoPlayback(name);
-    Request.timed = true;
-}
+void G_RequestTimedDemo(std::string_view name) { G_RequestDemoPlayback(name, DemoPurpose::Time); }
 
 void G_StartDemoPlayback() {
     PendingAction = PA_None;
-    const bool single = std::exchange(SingleDemo, false);
     auto demo = std::make_unique<Playback>();
-    demo->purpose = Request.timed ? Purpose::Time : single ? Purpose::Watch : Purpose::Attract;
+    demo->purpose = Request.purpose;
     demo->file = ReadDemo(Request.name);
 
     if (!TextOf(demo->file).starts_with(ChunkId::Form)) {
-        if (single) I_ThrowRecoverable("%s", OldFormatNotice);
+        if (demo->purpose != DemoPurpose::Attract) I_ThrowRecoverable("%s", OldFormatNotice);
         return G_RefuseRequest(OldFormatNotice);
     }
     DemoHeader header;
@@ -173,13 +163,13 @@ void G_StartDemoPlayback() {
     StartLevel(header.mapName);
     UserGame = false;
     DemoPlayback = true;
-    SingleTics = Demo->purpose == Purpose::Time;
+    SingleTics = Demo->purpose == DemoPurpose::Time;
     NoDrawing = SingleTics && CommandLine.HasSwitch("-nodraw");
     NoBlit = SingleTics && CommandLine.HasSwitch("-noblit");
 }
 
 void G_StartDemoTimer() {
-    if (Demo && Demo->purpose == Purpose::Time && !Demo->stopwatch) Demo->stopwatch = {I_ElapsedMs(), gametic};
+    if (Demo && Demo->purpose == DemoPurpose::Time && !Demo->stopwatch) Demo->stopwatch = {I_ElapsedMs(), gametic};
 }
 
 void G_PlaybackTic(PlayerCommand& command, int player) {
@@ -203,12 +193,12 @@ bool G_FinishDemo() {
     G_FinishRecording();
     if (!Demo) return false;
 
-    const Purpose purpose = Demo->purpose;
+    const DemoPurpose purpose = Demo->purpose;
     const std::optional<Playback::Stopwatch> stopwatch = Demo->stopwatch;
     G_StopDemoPlayback();
     if (stopwatch) ReportTiming(*stopwatch);
 
-    if (purpose == Purpose::Attract) {
+    if (purpose == DemoPurpose::Attract) {
         D_RequestTitleAdvance();
         return true;
     }

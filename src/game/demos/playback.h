@@ -9,8 +9,12 @@
 // The version of the demo being played.
 inline int DemoVersion = 0;
 
+// Decides what follows the demo: the title cycle's next page, the console, or the end of the program with the time
+// taken.
+enum class DemoPurpose { Attract, Watch, Time };
+
 // The name is a lump's or a file's.
-void G_RequestDemoPlayback(std::string_view name);
+void G_RequestDemoPlayback(std::string_view name, DemoPurpose purpose);
 void G_RequestTimedDemo(std::string_view name);
 void G_StartDemoPlayback();
 

@@ -165,8 +165,9 @@ int ButtonsFor(const Requests& requests) {
 
     const int buttons = (IsHeld(Button::Attack) ? BT_Attack : 0) | (IsHeld(Button::Use) ? BT_Use : 0);
     // Jumping shares a bit with the weapon number, so it gives way for this tic.
-    if (IsWeaponButton(requests.impulse))
+    if (IsWeaponButton(requests.impulse)) {
         return buttons | BT_ChangeWeapon | (requests.impulse - 1) << WeaponButtonShift;
+    }
     return buttons | (IsHeld(Button::Jump) ? BT_Jump : 0);
 }
 

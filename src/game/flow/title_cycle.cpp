@@ -70,7 +70,7 @@ bool StartNextDemo() {
         Cycle.demoNumber = 1;  // later rounds leave the first demo out
         return false;
     }
-    G_RequestDemoPlayback(name);
+    G_RequestDemoPlayback(name, DemoPurpose::Attract);
     Cycle.step = Step::Demo;
     return true;
 }

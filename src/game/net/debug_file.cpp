@@ -6,7 +6,6 @@
 #include "core/config/command_line.h"
 #include "core/console/print.h"
 #include "core/text/strings.h"
-#include "game/net/net_game.h"
 #include "world/game_state.h"
 
 namespace {

@@ -9,6 +9,3 @@ void Net_LeaveGame();
 
 // Removes the players of nodes that have left, once their last tic has run: at the same tic on every node.
 void Net_RemoveDepartedPlayers();
-
-// With "-debugfile": from now on the packets are logged.
-void Net_OpenDebugFile();

@@ -102,7 +102,8 @@ void TryRunTics() {
     const int available = LowestReceivedTic() - CommandTic();
     const int count = CommandsToRun(elapsed, available);
     Net_Debug("=======real: %i  avail: %i  game: %i\n", elapsed, available, count);
-    if (!DemoPlayback) KeepPace();
+    // A stalled node is always ahead, and would skip every tic of its short waits along with the input read for it.
+    if (!DemoPlayback && !Pace.stalled) KeepPace();
 
     Pace.stalled = !AwaitCommands(count, enter);
     if (Pace.stalled) {

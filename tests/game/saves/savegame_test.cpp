@@ -1,9 +1,13 @@
 #include "game/saves/savegame.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
+#include "core/files/bytes.h"
 #include "core/files/lzo_file.h"
 #include "core/text/string_table.h"
 #include "game/flow/level_entry.h"
@@ -15,6 +19,9 @@
 #include "world/actor.h"
 
 namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
 
 constexpr std::size_t FrameOffset = 48;
 
@@ -86,17 +93,48 @@ TEST(Savegames, KeepTheEntryPositionVisitedMapsAndAnExitUnderWay) {
     EXPECT_TRUE(G_MapRecordByName("MAP01")->flags.Has(LevelFlag::Visited));
 }
 
+// Read with none of the engine's archive code, so that a field which moves or changes its width shows.
+TEST(Savegames, KeepTheirLayout) {
+    TestGame game;
+    game.Type("nofilecompression 1");
+    std::tie(FoundSecrets, FoundItems, KilledMonsters, MapVariables[31], WorldVariables[63]) =
+        std::tuple(1, 2, 3, 4, 5);
+    Lines.back().args[4] = 0x1234;
+    const ByteVector plain = Expanded(game.folder.Read(game.Save()));
+
+    ByteReader stream(plain);
+    while (stream.U8() & 0x80) continue;  // the settings' length
+    EXPECT_TRUE(stream.TerminatedText().starts_with('\\'));
+    EXPECT_EQ(TextOf(stream.Bytes(16)), "MAP01\0\0\0FLZO\0\0\0\0"s);
+    const std::string level(TextOf(stream.Bytes(stream.BE32())));
+    EXPECT_EQ(stream.U8(), 0);
+    const std::string time = "\0\0\0\0\2"s;  // after the empty list of deferred scripts
+    EXPECT_THAT(TextOf(stream.Rest()), HasSubstr(time + std::string(63 * 4 + 3, '\0') + "\5\x1d"));
+
+    EXPECT_EQ(level.substr(8, 12 + 32 * 4), "\0\0\0\1\0\0\0\2\0\0\0\3"s + std::string(31 * 4 + 3, '\0') + '\4');
+    // The map has one sector and four one-sided lines; the polyobjects' marker and count follow them.
+    constexpr std::size_t NullReference = 1;
+    constexpr std::size_t SectorSize = 8 + 10 + 4 + 12 + 4 * NullReference + 17 * 4 + 6 + 12 + 4 + 4 + 16 + 2;
+    constexpr std::size_t LineSize = 2 + 2 + 12 + 2;
+    constexpr std::size_t SideSize = 8 + 6;
+    const std::size_t end = level.find("\0\0\0h\0\0\0\0"s);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(level.substr(end - SideSize - 4, 2), "\x12\x34");
+    EXPECT_EQ(level.substr(end - 4 * (LineSize + SideSize) - SectorSize, 8), "\0\0\0\0\0\x80\0\0"s);
+    EXPECT_EQ(level.substr(end + 8 + NullReference, 8 * 4), "\0\0\0\1"s + std::string(7 * 4, '\0'));
+}
+
 TEST(Savegames, LoadWithoutTheirTail) {
     TestGame game;
     game.Type("addbot");
     Players[0].armorPoints = 55;
     const std::string file = game.folder.Read(game.Save());
     const ByteVector plain = Expanded(file);
-    const std::size_t tail = TextOf(plain).find(
-                                 "\x1d"
-                                 "BODYFLZO") +
-                             1;
-    ASSERT_GT(tail, 0u);
+    const std::string worldVariablesAndEndMark = std::string(64 * 4, '\0') + '\x1d';
+    const std::size_t place = TextOf(plain).rfind(worldVariablesAndEndMark);
+    ASSERT_NE(place, std::string::npos);
+    const std::size_t tail = place + worldVariablesAndEndMark.size();
+    ASSERT_LT(tail, plain.size());
     WriteWithArchive("old.bks", file, ByteSpan(plain).first(tail));
 
     game.Type("map MAP01");
@@ -160,6 +198,28 @@ TEST(Savegames, AFailedSaveSaysSoAndLeavesNoSnapshot) {
     game.Save(1);
     EXPECT_EQ(game.printed.Take(), "Could not create savegame 'brasksv1.bks'\n");
     EXPECT_EQ(Level.record->snapshot, nullptr);
+}
+
+TEST(Savegames, SurviveAFullDiskAndAKillWhileTheyAreReplaced) {
+    TestGame game;
+    const std::string path = game.Save();
+    const std::string old = game.folder.Read(path);
+    const auto saveWithLittleRoom = [&](void (*onOverflow)(int)) {
+        game.printed.Take();
+        std::signal(SIGXFSZ, onOverflow);
+        const rlimit limit{old.size() / 2, old.size() / 2};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        game.Save();
+        const auto files = std::distance(std::filesystem::directory_iterator("."), {});
+        _exit(game.printed.Take() == "Could not create savegame 'brasksv0.bks'\n" && files == 1 ? 0 : 1);
+    };
+    EXPECT_EXIT(saveWithLittleRoom(SIG_IGN), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(game.folder.Read(path), old);
+
+    game.printed.Take();
+    EXPECT_EXIT(saveWithLittleRoom([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(game.folder.Read(path), old);
+    EXPECT_EQ(game.printed.Take(), "");
 }
 
 TEST(Savegames, AreNotWrittenOutsideALevel) {

@@ -142,7 +142,7 @@ TEST(Demos, OfOtherPlayersGiveTheGameBackToPlayerZero) {
     TestGame game;
     const std::string settings = Chunk("VARS", "\\teamplay\\1\\name\\Eve\0"s);
     game.folder.Write("two.lmp", Form(Header(3) + Player(2) + Player(3) + settings + Chunk("BODY", "\2\x09")));
-    G_RequestDemoPlayback("two");
+    G_RequestDemoPlayback("two", DemoPurpose::Attract);
     game.Run();
     EXPECT_TRUE(ConsolePlayer == 3 && NetDemo && !PlayerInGame[0] && IsTeamplay());
     EXPECT_EQ(PlayerNameCvar.Text(), "Player");

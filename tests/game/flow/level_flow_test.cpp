@@ -94,6 +94,33 @@ TEST(LevelFlow, ChoosesTheNextMap) {
     EXPECT_EQ(Level.mapName, "MAP03");
 }
 
+TEST(LevelFlow, AFinaleComesBetweenClustersWithATextAndAtTheEnd) {
+    TestGame game(PlainMaps({"MAP01", "SAME", "ENTER", "EXIT", "QUIET", "LAST"}, R"(
+        defaultmap sky1 SKY1 0
+        map MAP01 "" cluster 41
+        map SAME "" cluster 41 next MAP01
+        map ENTER "" cluster 40 next MAP01
+        map EXIT "" cluster 41 next QUIET
+        map QUIET "" cluster 40 next LAST
+        map LAST "" cluster 42 next EndGame1
+        clusterdef 41 flat FLOOR entertext "In" exittext "Out")"));
+    const auto phaseAfter = [&](const std::string& typed, const char* then = "") {
+        game.Type(typed);
+        game.Type(then);
+        if (PendingAction == PA_None) G_LeaveToNextMap(0);
+        game.Run();
+        SkipIntermission();
+        return GamePhase;
+    };
+    EXPECT_EQ(phaseAfter("map SAME"), GP_Level);
+    EXPECT_EQ(phaseAfter("map ENTER"), GP_Finale);
+    EXPECT_EQ(phaseAfter("map EXIT"), GP_Finale);
+    EXPECT_EQ(phaseAfter("map QUIET"), GP_Level);
+    EXPECT_EQ(phaseAfter("map LAST"), GP_Finale);
+    EXPECT_EQ(phaseAfter("map LAST", "changemap MAP01"), GP_Level);
+    EXPECT_EQ(phaseAfter("deathmatch 1; map ENTER"), GP_Level);
+}
+
 TEST(LevelFlow, HubLevelsAreFoundAsTheyWereLeft) {
     TestGame game(PlainMaps({"MAP01", "MAP02", "MAP03"}, Hub));
     Sectors[0].lightLevel = 77;

@@ -1,0 +1,365 @@
+// The engine as one node, and the test as the other.
+
+#include "game/net/net_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include "core/config/command_line.h"
+#include "core/console/command.h"
+#include "core/input_event.h"
+#include "core/math/random.h"
+#include "game/flow/level_entry.h"
+#include "game/net/command_queue.h"
+#include "game/net/nodes.h"
+#include "game/net/packet.h"
+#include "game/net/tic_entries.h"
+#include "game/net/tic_exchange.h"
+#include "game/net/tic_runner.h"
+#include "platform/tic_clock.h"
+#include "play/combat/damage.h"
+#include "support/errors.h"
+#include "support/loopback.h"
+#include "support/printed.h"
+#include "support/test_level.h"
+#include "world/actor.h"
+#include "world/front_end.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr auto PlayerInfo = Flags(PacketFlag::Setup) | PacketFlag::Kill;
+
+struct HeardPacket : NetPacket {
+    ByteVector bytes;
+};
+
+// Up to `limit` bytes, many of them small enough to be codes and counts.
+std::string Noise(std::mt19937& dice, std::size_t limit) {
+    std::string bytes(dice() % (limit + 1), '\0');
+    for (char& byte : bytes) byte = static_cast<char>(dice() % (dice() % 2 == 0 ? 18 : 256));
+    return bytes;
+}
+
+TicCommand AnyCommand(std::mt19937& dice) {
+    ByteWriter packed;
+    packed.LE16(0x03ff);  // every field
+    while (packed.Size() < MaxEncodedCommandLength) packed.U8(dice());
+    ByteReader stream(packed.data);
+    TicCommand command;
+    Proto_DecodePlayerCommand(command, stream);
+    return command;
+}
+
+// Well formed, but with any arguments.
+std::string AnyNetCommand(std::mt19937& dice) {
+    constexpr std::array Openings{"",     "\\name\\", "\\color\\", "\\skin\\", "\\autoaim\\", "\\fraglimit\\7\\",
+                                  "%s%n", "health "};
+    constexpr std::array Codes{4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    std::string bytes(1, static_cast<char>(Codes[dice() % Codes.size()]));
+    bytes += Openings[dice() % Openings.size()];
+    bytes += Noise(dice, 300) + "\0\0"s;
+    ByteReader stream(BytesOf(bytes));
+    return std::string(TextOf(TakeNetCommand(stream)));
+}
+
+class NetGameTest : public testing::Test {
+protected:
+    void Prepare(std::uint8_t ownPlayer, const content::WadFile& extra = {}) {
+        peerPlayer = 1 - ownPlayer;
+        StartTestEngine(extra);
+        folder.Enter();
+        StartMap = "MAP01";
+        CommandLine.Replace({"ulmaris", "-port", port.Text(), "-net", std::to_string(ownPlayer + 1), peer.Address()});
+    }
+
+    void Join(std::uint8_t ownPlayer, const content::WadFile& extra = {}) {
+        Prepare(ownPlayer, extra);
+        std::atomic<bool> joined = false;
+        std::thread greeter([&] {
+            for (; !joined; I_SleepMs(5)) AnswerGreetings();
+        });
+        D_CheckNetGame();
+        joined = true;
+        greeter.join();
+
+        Net_AdvanceQueueTic();
+        G_StartGameOnMap(StartMap);
+        Net_ProcessIncoming();
+    }
+
+    // The peer is ready at once. But it first claims seats that it cannot have, and its first setup packets are cut.
+    void AnswerGreetings() {
+        const std::vector<HeardPacket> heard = Heard();
+        if (heard.empty()) return;
+        const bool cut = greetings.size() < 3;
+        greetings.insert(greetings.end(), heard.begin(), heard.end());
+
+        for (const std::uint8_t player : std::array{7, 1 - peerPlayer, +peerPlayer}) {
+            Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf("\\name\\Peer\0"s)});
+        }
+        const std::string setup = "MAP01\0\0\0\1\2\\fraglimit\\9\\name\\Eve\0"s;
+        Send({.flags = PacketFlag::Setup, .player = 11, .body = BytesOf(setup).first(cut ? 7 : setup.size())});
+    }
+
+    void Send(const NetPacket& packet) const {
+        ByteWriter bytes;
+        Net_EncodePacket(packet, bytes);
+        peer.Send(port.Destination(), bytes.data);
+    }
+
+    // The header names the peer's player, whatever the block says. Each tic carries the net commands.
+    void SendTics(int first, int count, const std::string& netCommands = "", int blockPlayer = -1,
+                  NetPacket packet = {}) const {
+        ByteWriter body;
+        body.U8(1);
+        body.U8(blockPlayer < 0 ? peerPlayer : blockPlayer);
+        for (int tic = 0; tic < count; ++tic) Proto_WriteTicEntry({{.forward = 256}}, BytesOf(netCommands), body);
+        packet.firstTic = first;
+        packet.player = peerPlayer;
+        packet.numtics = count;
+        packet.body = body.data;
+        Send(packet);
+        Net_ProcessIncoming();
+    }
+
+    void RequestFrom(std::uint8_t tic) const {
+        SendTics(0, 0, "", -1, {.flags = PacketFlag::Retransmit, .retransmitFrom = tic});
+    }
+
+    // What the node has sent since the last call.
+    std::vector<HeardPacket> Heard() {
+        std::vector<HeardPacket> packets;
+        for (ByteVector bytes(MaxPacketLength);; bytes.resize(MaxPacketLength)) {
+            bytes.resize(peer.Receive(bytes).length);
+            if (bytes.empty()) return packets;
+            packets.push_back({Net_DecodePacket(bytes).value(), bytes});
+        }
+    }
+
+    HeardPacket NextUpdate() {
+        Heard();
+        Net_SendTics();
+        return Heard().back();
+    }
+
+    LoopbackSocket peer;
+    const ReservedPort port;
+    std::vector<HeardPacket> greetings;
+    std::uint8_t peerPlayer = 0;
+    PrintedText printed;
+    TempFolder folder;  // a peer can make the node save
+};
+
+}  // namespace
+
+TEST_F(NetGameTest, ANodeWaitsForTheArbitratorsSettings) {
+    Join(1);
+    EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 0)\nplayer 2 of 2 (2 nodes)\n"));
+    EXPECT_EQ(std::tuple(GameSeed, fraglimit.Int(), Players[1].userInfo.name), std::tuple(0x102u, 9, "Player"));
+    EXPECT_EQ(greetings.at(2).firstTic, 1) << "it called itself ready without the settings";
+    const std::vector<HeardPacket> last = Heard();
+    EXPECT_EQ((last.empty() ? greetings : last).back().firstTic, 2);
+}
+
+TEST_F(NetGameTest, EscapeBreaksOffTheHandshake) {
+    Prepare(0);
+    D_QueueEvent({IE_KeyDown, KeyCode::Escape});
+    EXPECT_EQ(FatalErrorOf(D_CheckNetGame), "Network game synchronization aborted.");
+}
+
+// Each from the byte of its flags on; the checksum has a test of its own.
+TEST_F(NetGameTest, PacketsAreLaidOutAsEveryPeerExpects) {
+    const auto layoutOf = [](const HeardPacket& packet) {
+        return static_cast<char>(packet.bytes[3] & 0xf0) + std::string(TextOf(packet.bytes).substr(4));
+    };
+    Join(0);
+    EXPECT_EQ(layoutOf(greetings.at(0)),
+              "\x30\0\1\0\0\\name\\Player\\autoaim\\5000\\color\\40 cf 0\\skin\\Base\\team\\\\gender\\male\0"s);
+    const std::string setup = layoutOf(greetings.at(1));
+    EXPECT_TRUE(setup.starts_with("\x20\0\0\x0b\0MAP01\0\0\0\0\1\\"s) && setup.ends_with('\0'));
+    EXPECT_NE(setup.find("\\skill\\2"), std::string::npos);
+
+    C_ExecuteText("+back; +use; fraglimit 3");
+    Net_BuildLocalTic();
+    C_ExecuteText("-back; -use");
+    Net_BuildLocalTic();
+    SendTics(5, 1);
+    const std::string firstEntry = "\0\0\x09\\fraglimit\\3\0\1\x09\2\xe7\0"s;
+    const std::string secondEntry = "\0\0\1\0"s;
+    EXPECT_EQ(layoutOf(NextUpdate()), "\x40\0\0\0\2\1\0"s + firstEntry + secondEntry);
+
+    Net_LeaveGame();
+    EXPECT_EQ(layoutOf(Heard().back()), "\x80\0\0\0\0"s);
+}
+
+TEST_F(NetGameTest, TheArbitratorKeepsItsSettingsAndAnswersUntilThePeerPlays) {
+    Join(0);
+    EXPECT_EQ(std::tuple(GameSeed, fraglimit.Int()), std::tuple(1u, 0));
+    const auto setupPacketsInAnswer = [&] {
+        Heard();
+        Send({.flags = PlayerInfo, .firstTic = 1, .player = 1, .body = BytesOf("\0"s)});
+        Net_ProcessIncoming();
+        Net_SendTics();
+        return std::ranges::count(Heard(), Flags(PacketFlag::Setup), &NetPacket::flags);
+    };
+    EXPECT_EQ(setupPacketsInAnswer(), 1);
+    SendTics(0, 1);
+    EXPECT_EQ(setupPacketsInAnswer(), 0);
+}
+
+TEST_F(NetGameTest, APeerSpeaksOnlyForItself) {
+    Join(0);
+    SendTics(0, 1, "", 0);
+    SendTics(0, 1, "", 200);
+    SendTics(0, 1, "", -1, {.flags = PacketFlag::Kill});
+    SendTics(0, BACKUPTICS + 1);
+    Send({.flags = PacketFlag::Exit, .player = 0});
+    Net_ProcessIncoming();
+    EXPECT_TRUE(NetNodes[1].receivedTics == 0 && NetNodes[1].IsPresent());
+
+    SendTics(0, 1,
+             "\x09\\fraglimit\\5\0"
+             "\x0eMAP01\0"
+             "\x0d\0"
+             "\x0c\0hello\0"s);
+    RunSingleTic();
+    EXPECT_TRUE(printed.Contains("Peer: hello\n"));
+    EXPECT_TRUE(fraglimit.Int() == 0 && PendingAction == PA_None && PlayerInGame[0]);
+}
+
+TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {
+    Join(0);
+    const UserInfo own = Players[0].userInfo;
+    std::mt19937 dice;
+    for (int tic = 0; tic < 600; ++tic) {
+        // Most of these fail the length test, so none may be what keeps the game going.
+        for (int i = 0; i < 10; ++i) {
+            const std::string body = Noise(dice, dice() % 8 == 0 ? MaxPacketLength : 12);
+            const auto flags = Flags<PacketFlag>::FromBits(dice() & 0xf0000000);
+            const auto byte = [&](unsigned limit) { return static_cast<std::uint8_t>(dice() % limit); };
+            const std::uint8_t player = flags.Has(PacketFlag::Exit) ? 0 : byte(256);
+            Send({flags, byte(256), byte(256), player, byte(3), BytesOf(body)});
+            peer.Send(port.Destination(), BytesOf(body));
+        }
+        Net_ProcessIncoming();
+
+        ByteWriter body;
+        body.U8(1);
+        body.U8(peerPlayer);
+        Proto_WriteTicEntry(AnyCommand(dice), BytesOf(AnyNetCommand(dice)), body);
+        Send({.firstTic = static_cast<std::uint8_t>(tic), .player = peerPlayer, .numtics = 1, .body = body.data});
+        Net_ProcessIncoming();
+        ASSERT_EQ(NetNodes[1].receivedTics, tic + 1);
+
+        RunSingleTic();
+        ASSERT_EQ(Players[0].command, (TicCommand{{}, Players[0].command.consistency}));
+    }
+    EXPECT_TRUE(NetGame && PlayerInGame[0] && GamePhase == GP_Level && fraglimit.Int() == 0);
+    EXPECT_EQ(Players[0].userInfo, own);
+}
+
+TEST_F(NetGameTest, ANodeThatWaitsSleepsAndStillTakesInput) {
+    Join(1);
+    ConsoleState = CS_HIDDEN;
+    const std::int64_t startMs = I_ElapsedMs();
+    const std::clock_t startWork = std::clock();
+    for (int pass = 0; pass < 20; ++pass) TryRunTics();
+    EXPECT_LT((std::clock() - startWork) * 1000 / CLOCKS_PER_SEC, (I_ElapsedMs() - startMs) / 2);
+
+    D_QueueEvent({IE_KeyDown, KeyCode::Escape});
+    for (int pass = 0; pass < 3; ++pass) TryRunTics();
+    EXPECT_TRUE(MenuActive);
+    EXPECT_EQ(gametic, 0);
+}
+
+TEST_F(NetGameTest, MissedTicsAreAskedForAndSentAgain) {
+    Join(0);
+    SendTics(0, 2);
+    SendTics(3, 1);
+    const HeardPacket request = NextUpdate();
+    EXPECT_TRUE(request.flags == PacketFlag::Retransmit && request.retransmitFrom == 2);
+    SendTics(1, 3);
+    SendTics(0, 2);
+    EXPECT_TRUE(NextUpdate().flags.None() && NetNodes[1].receivedTics == 4);
+
+    while (Net_BuildLocalTic()) continue;
+    EXPECT_EQ(NextUpdate().numtics, 16);
+    for (const std::uint8_t impossible : {17, 250}) {
+        RequestFrom(impossible);
+        EXPECT_EQ(NextUpdate().numtics, 0);
+    }
+    int resent = 0;
+    for (int i = 0; i < 12; ++i) {
+        RequestFrom(4);
+        resent += NextUpdate().numtics == 12;
+    }
+    EXPECT_EQ(resent, 2);
+}
+
+TEST_F(NetGameTest, TicsThatDoNotFitGoInTheNextPacket) {
+    Join(0);
+    for (int tic = 0; tic < 3; ++tic) {
+        Net_QueueByte(NetCommandCode::Print);
+        Net_QueueString(std::string(600, 'x'));
+        Net_BuildLocalTic();
+    }
+    EXPECT_EQ(NextUpdate().numtics, 2);
+    const HeardPacket rest = NextUpdate();
+    EXPECT_TRUE(rest.firstTic == 2 && rest.numtics == 1);
+}
+
+TEST_F(NetGameTest, TheGameWaitsForAPeerAndRemovesItAfterItsLastTic) {
+    Join(1);
+    TryRunTics();
+    EXPECT_EQ(gametic, 0);
+
+    C_ExecuteText("spynext");
+    SendTics(0, 3);
+    Send({.flags = PacketFlag::Exit, .player = 0});
+    const ActorRef body = Players[0].body;
+    Net_ProcessIncoming();
+    for (int tic = 0; tic < 3; ++tic) RunSingleTic();
+    EXPECT_TRUE(body && body->velX != 0 && LocalPlayer().Camera() == body);
+
+    TryRunTics();
+    EXPECT_GT(gametic, 3);
+    EXPECT_TRUE(printed.Contains("Peer left the game\nPlayer is the new arbitrator\n"));
+    EXPECT_TRUE(!body && !PlayerInGame[0] && Arbitrator == 1 && LocalPlayer().Camera() == Players[1].body);
+}
+
+TEST_F(NetGameTest, ALeaversSpareBodiesBelongToNobody) {
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 512, 512));
+    map.PlayerStart(1, {64, 64});
+    map.PlayerStart(2, {256, 64});
+    map.PlayerStart(2, {448, 64});
+    Join(0, map.ToWad());
+    Send({.flags = PacketFlag::Exit, .player = 1});
+    Net_ProcessIncoming();
+    RunSingleTic();
+
+    for (AActor& actor : FActorScan()) {
+        if (actor.x == Units(256)) P_InflictDamage(actor, nullptr, nullptr, 500);
+        EXPECT_NE(actor.player, &Players[1]);
+    }
+}
+
+TEST_F(NetGameTest, ANewGameLeavesTheOthers) {
+    Join(1);
+    SendTics(0, 1);
+    C_ExecuteText("map MAP01");
+    RunSingleTic();
+    EXPECT_EQ(std::ranges::count(Heard(), Flags(PacketFlag::Exit), &NetPacket::flags), 4);
+    EXPECT_TRUE(!NetGame && ConsolePlayer == 0 && PlayerInGame[0] && !PlayerInGame[1]);
+
+    C_ExecuteText("+forward");
+    while (LevelTime < 20) TryRunTics();
+    EXPECT_NE(Players[0].body->velX, 0);
+}
