@@ -156,6 +156,19 @@ TEST(BotMovement, SidestepsOnlyAMissileThatIsComing) {
     EXPECT_FALSE(Bots[0].dodging);
 }
 
+TEST(BotMovement, BacksAwayFromAFloorThatHurts) {
+    content::MapBuilder map = Arena();
+    map.Room(Box(450, 0, 800, 1024), {.special = SectorKind::Hurt10});
+    BotLevel level(map);
+    AActor& body = AddBot(level, {400, 500});
+    body.target = &SpawnDummy(level, {950, 500});
+    Bots[0].forwardMove = BotRun;
+    Bots[0].sideMove = BotWalk;
+    BOT_CombatMove(body);
+    EXPECT_LT(body.velX, 0);
+    EXPECT_EQ(Bots[0].strafeTics, 30);
+}
+
 TEST(BotGoals, GoByNeedAndNotByDistance) {
     BotLevel level;
     AActor& body = AddBot(level, {500, 100});

@@ -5,6 +5,7 @@
 #include "core/math/random.h"
 #include "play/bots/bots.h"
 #include "play/bots/movement.h"
+#include "play/bots/surroundings.h"
 #include "play/movement/line_geometry.h"
 
 namespace {
@@ -18,8 +19,9 @@ bool FightsHandToHand(const FBotRecord& bot) { return bot.weapon <= BotWeapon::C
 const AActor* NearestIncomingMissile(const AActor& body) {
     const AActor* nearest = nullptr;
     FixedPoint least = FixedMax;
-    for (const AActor& missile : FActorScan()) {
-        if (!missile.Has(ActorFlag::MISSILE) || missile.target == &body) continue;
+    for (const AActor* const actor : BOT_Surroundings()) {
+        if (!actor || !actor->Has(ActorFlag::MISSILE) || actor->target == &body) continue;
+        const AActor& missile = *actor;
         const FixedPoint distance = P_QuickDistance(body, missile);
         const bool leaving =
             P_QuickDistance(body.x + missile.velX - missile.x, body.y + missile.velY - missile.y) < distance;

@@ -5,6 +5,7 @@
 #include "play/bots/capture_the_flag.h"
 #include "play/bots/movement.h"
 #include "play/bots/pickups.h"
+#include "play/bots/surroundings.h"
 #include "world/settings.h"
 
 namespace {
@@ -54,8 +55,9 @@ Need NeedFor(const AActor& body, const AActor& item, Range range) {
 template <class Available>
 AActor* MostWanted(const AActor& body, Range range, Available isAvailable) {
     ScratchList<std::pair<Need, AActor*>> wanted;
-    for (AActor& item : FActorScan()) {
-        if (const Need need = NeedFor(body, item, range); need != Need::None) wanted->emplace_back(need, &item);
+    for (AActor* const item : BOT_Surroundings()) {
+        const Need need = item ? NeedFor(body, *item, range) : Need::None;
+        if (need != Need::None) wanted->emplace_back(need, item);
     }
     for (int rank = 0; Need{rank} != Need::None; ++rank) {
         for (const auto& [need, item] : *wanted) {

@@ -5,6 +5,7 @@
 #include "core/math/tics.h"
 #include "play/bots/bots.h"
 #include "play/bots/capture_the_flag.h"
+#include "play/bots/surroundings.h"
 #include "play/bots/weapons.h"
 #include "play/combat/pickups.h"
 #include "sound/sound.h"
@@ -29,6 +30,13 @@ constexpr SpriteId Supplies[] = {ARM1, ARM2, BON1, BON2, STIM, MEDI, CLIP, AMMO,
                                  BROK, CELL, CELP, SHEL, SBOX, BPAK, BKEY, RKEY};
 
 bool IsAmong(std::span<const SpriteId> sprites, SpriteId sprite) { return std::ranges::count(sprites, sprite) != 0; }
+
+bool IsItem(SpriteId sprite) { return IsAmong(Supplies, sprite) || IsAmong(Powers, sprite) || BOT_WeaponItem(sprite); }
+
+bool Touches(const AActor& body, const AActor& item) {
+    const FixedPoint reach = body.radius + item.radius;
+    return Abs(item.x - body.x) <= reach && Abs(item.y - body.y) <= reach;
+}
 
 // Returns whether there was room for any of it.
 bool TopUp(std::int32_t& value, int amount, int limit) {
@@ -96,11 +104,7 @@ const BotWeaponItem* BOT_WeaponItem(SpriteId sprite) {
 }
 
 void BOT_TouchItems(AActor& body) {
-    for (AActor& item : FActorScan()) {
-        const FixedPoint reach = body.radius + item.radius;
-        if (Abs(item.x - body.x) > reach || Abs(item.y - body.y) > reach) continue;
-        if (IsAmong(Supplies, item.sprite) || IsAmong(Powers, item.sprite) || BOT_WeaponItem(item.sprite)) {
-            BOT_PickUpItem(item, body);
-        }
+    for (AActor* const item : BOT_Surroundings()) {
+        if (item && Touches(body, *item) && IsItem(item->sprite)) BOT_PickUpItem(*item, body);
     }
 }
