@@ -23,10 +23,11 @@ void AddMessageFont(WadFile& wad) {
     }
 }
 
+// It stands in for the title pictures, and like them hangs low to clear the intermission's frame.
 void AddTitleFont(WadFile& wad) {
     for (char character = FirstGlyph; character <= LastGlyph; ++character) {
         if (!HasDisplayGlyph(character)) continue;
-        AddPicture(wad, Numbered("FONTB", character - ' ', 2), DisplayText({&character, 1}, MenuLettering));
+        AddPicture(wad, Numbered("FONTB", character - ' ', 2), DisplayText({&character, 1}, MenuLettering), {0, -6});
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Printed once the game that start-up asks for has begun. Keys pressed before that would race with it.
+constexpr const char* FirstLevel = "Landing Stage";
+
 // The share of a screenshot's pixels that the desktop shows in their place, when stretched between two side bars.
 double ShareOnShow(const Screenshot& shot, const Screenshot& desktop, int bar) {
     const int width = desktop.width - 2 * bar;
@@ -24,8 +27,8 @@ TEST(Window, TakesTypedCommandsAndShowsTheConsole) {
     const VirtualDesktop desktop(1000, 600);
     Program program;
     desktop.Host(program);
-    program.Start({"+set", "wipetype", "0", "+echo", "ready"});
-    ASSERT_TRUE(program.AwaitLogged("ready"));
+    program.Start({"+set", "wipetype", "0"});
+    ASSERT_TRUE(program.AwaitLogged(FirstLevel));
     desktop.Do("key grave");
     desktop.TypeLine("endgame");
 
@@ -55,8 +58,8 @@ TEST(Window, TheMenusStartSaveLoadAndQuitAGame) {
     Program program;
     desktop.Host(program);
     program.SetAutoexec("set wipetype 0\nbind o \"screenshot map.pcx\"\n");
-    program.Start({"+bind", "p", "echo playing", "+echo", "ready"});
-    ASSERT_TRUE(program.AwaitLogged("ready"));
+    program.Start({"+bind", "p", "echo playing"});
+    ASSERT_TRUE(program.AwaitLogged(FirstLevel));
 
     desktop.Do("key --delay 100 Escape n Return i Return p");
     ASSERT_TRUE(program.AwaitLogged("playing"));

@@ -11,11 +11,17 @@ namespace {
 constexpr Matching SurfaceMatching{.dither = 0.012f};
 constexpr Matching SkyMatching{.dither = 0.02f};
 
-// Flats that the engine asks for by name: sky marks, screen borders and the backdrops of story texts.
+// Flats that the engine asks for by name: sky marks and screen borders.
 constexpr std::pair<const char*, const char*> FlatAliases[] = {
-    {"F_SKY1", "WATER1"},   {"F_SKY", "WATER1"},   {"GRNROCK", "HEXES"},   {"FLOOR7_2", "HEXES"}, {"F_022", "HEXES"},
-    {"FLAT513", "HEXES"},   {"FLOOR04", "HEXES"},  {"FLOOR25", "BEDROCK"}, {"FLOOR4_8", "HEXES"}, {"SFLR6_1", "RUSTY"},
-    {"MFLR8_4", "BEDROCK"}, {"MFLR8_3", "REEF"},   {"SLIME16", "HEXES"},   {"RROCK14", "RUSTY"},  {"RROCK07", "REEF"},
+    {"F_SKY1", "WATER1"}, {"F_SKY", "WATER1"},  {"GRNROCK", "HEXES"}, {"FLOOR7_2", "HEXES"},
+    {"F_022", "HEXES"},   {"FLAT513", "HEXES"}, {"FLOOR04", "HEXES"},
+};
+
+// The backdrops of story texts are darkened, so that red letters stand out.
+constexpr int BackdropDarkness = 19;  // a row of the colormap
+constexpr std::pair<const char*, const char*> StoryBackdrops[] = {
+    {"FLOOR25", "BEDROCK"}, {"FLOOR4_8", "HEXES"}, {"SFLR6_1", "RUSTY"}, {"MFLR8_4", "BEDROCK"},
+    {"MFLR8_3", "REEF"},    {"SLIME16", "HEXES"},  {"RROCK14", "RUSTY"}, {"RROCK07", "REEF"},
     {"RROCK17", "BEDROCK"}, {"RROCK13", "FLAGSW"}, {"RROCK19", "MOSS"},
 };
 
@@ -38,11 +44,18 @@ void AddTextures(WadFile& wad, TextureDirectory& directory, const Surfaces& surf
     }
 }
 
+ByteVector Darkened(ByteVector flat) {
+    static const ByteVector colormap = SamplePalette().Colormap();
+    for (std::uint8_t& index : flat) index = colormap[BackdropDarkness * 256 + index];
+    return flat;
+}
+
 void AddFlats(WadFile& wad) {
     wad.Add("F_START");
     for (const auto& [name, image] : Flats())
         wad.Add(name, ToPicture(image, SamplePalette(), SurfaceMatching).RawLump());
     for (const auto& [alias, name] : FlatAliases) wad.Add(alias, wad.Find(name).data);
+    for (const auto& [backdrop, name] : StoryBackdrops) wad.Add(backdrop, Darkened(wad.Find(name).data));
     wad.Add("F_END");
 }
 
