@@ -9,6 +9,7 @@
 #include "sound/channels.h"
 #include "sound/sound_table.h"
 #include "world/actor.h"
+#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 
@@ -44,6 +45,7 @@ Row Describe(const SoundChannel& channel) {
 
 void S_DrawSoundDebug() {
     if (!noise.IsOn()) return;
+    FullBorderDirty = true;  // the list reaches over the border of a reduced view
     int y = TopRow * UiScaleY;
     if (gametic & BlinkTics) DrawRow(TextColor::Tan, y, {"*** SOUND DEBUG INFO ***"});
     DrawRow(TextColor::Gray, y += RowHeight, {"name", "x", "y", "vol", "pri", "dist", "chan"});

@@ -8,6 +8,8 @@
 #include "game/ui/console.h"
 #include "game/ui/console_state.h"
 #include "platform/tic_clock.h"
+#include "render/view/projection.h"
+#include "support/running_game.h"
 #include "support/test_screen.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -56,6 +58,16 @@ TEST(Frames, AQueuedModeIsSetAndTheConsoleFollows) {
     EXPECT_EQ(ScreenCanvas->Width, 1280);
     EXPECT_EQ(TheConsole().text.Columns(), 158);
     EXPECT_FALSE(ModeChangePending);
+}
+
+TEST(Frames, FollowThePlayersFieldOfViewWhichNonsenseResets) {
+    RunningGame game({"-warp", "1", "-nosound"});
+    game.RunTics(1);
+    for (const auto& [command, degrees] : {std::pair{"fov 120", 120}, {"fov nan", 90}, {"fov 500", 179}}) {
+        C_ExecuteText(command);
+        game.RunTics(1);
+        EXPECT_NEAR(ClipAngle * 90.0 / Angle45, degrees, 0.5) << command;
+    }
 }
 
 TEST(Frames, AnErrorLeavesTheScreenUnlocked) {

@@ -4,12 +4,17 @@
 
 #include "core/console/command.h"
 #include "core/console/print.h"
+#include "core/wad/wad.h"
 #include "game/ui/console_state.h"
 #include "game/ui/messages.h"
 #include "platform/tic_clock.h"
+#include "render/palette/palette.h"
 #include "render/palette/translations.h"
+#include "support/errors.h"
 #include "support/printed.h"
+#include "support/temp_folder.h"
 #include "support/test_screen.h"
+#include "world/edition.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
 
@@ -149,6 +154,31 @@ TEST(ConsoleStates, SlidesOverHalfALevelButCannotLeaveTheFullScreen) {
     GamePhase = GP_TitlePages;
     C_OpenOrCloseConsole();
     EXPECT_EQ(PendingAction, PA_FullConsole);
+}
+
+TEST(ConsoleBackground, IsTheTitlePageShadedTowardsItsEdgesWhenItHasNoneOfItsOwn) {
+    // Colormap n turns every colour into index n.
+    ByteVector colormaps;
+    for (int map = 0; map < PaletteColormapCount; ++map) colormaps.insert(colormaps.end(), PaletteSize, map);
+    content::WadFile wad;
+    wad.Add("TITLEPIC", SolidPicture(320, 200, 77));
+    wad.Add("COLORMAP", colormaps);
+    const TempFolder folder;
+    const auto load = [&] {
+        W_InitMultipleFiles({folder.Write("title.wad", wad.Bytes())});
+        return C_LoadBackground();
+    };
+    Edition = NumberedMapEdition;
+    const std::unique_ptr<DCanvas> page = load();
+    const struct {
+        int x, y;
+        std::uint32_t map;
+    } cases[] = {{160, 0, 30}, {0, 7, 23},     {160, 192, 23}, {0, 100, 30},
+                 {8, 100, 22}, {312, 100, 22}, {313, 100, 24}, {319, 100, 30}};
+    for (const auto& [x, y, map] : cases) EXPECT_EQ(PixelAt(*page, x, y), map) << x << ", " << y;
+
+    wad.Add("COLORMAP", ByteVector(PaletteSize));
+    EXPECT_EQ(RecoverableErrorOf(load), "COLORMAP is too short");
 }
 
 TEST(ConsoleStates, SurvivesPrintsDuringAModeChange) {

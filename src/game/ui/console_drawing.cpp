@@ -37,12 +37,13 @@ constexpr int ScrollMarkRise = 28;
 // A title page that stands in for the background is shaded with one colormap, and with darker ones at its edges.
 constexpr int InnerShade = 22;
 constexpr int EdgeShade = 30;
+constexpr int RightEdgeColumns = 7;  // one fewer than the other edges have
 
 int ShadeAt(int x, int y) {
     const int fromTopOrBottom = std::min(y, VirtualHeight - 1 - y);
     if (fromTopOrBottom < EdgeShade - InnerShade) return EdgeShade - fromTopOrBottom;
     const int fromRight = VirtualWidth - 1 - x;
-    return std::max(EdgeShade - (fromRight <= 6 ? fromRight : x), InnerShade);
+    return std::max(EdgeShade - (fromRight < RightEdgeColumns ? fromRight : x), InnerShade);
 }
 
 void Darken(DCanvas& page) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int PlayerSprite = static_cast<int>(SpriteId::PLAY);
 constexpr std::size_t NameLength = 16;
-constexpr std::size_t SpriteNameLength = 4;
 constexpr std::size_t FacePrefixLength = 3;
 // A skin lump with fewer lumps after it cannot be followed by a set of pictures.
 constexpr int FewestFollowingLumps = 23;
@@ -103,9 +102,7 @@ void RegisterSound(const char* skin, const SkinSound& sound, int lump) {
         case SoundKind::Death:
             for (const int take : {1, 2, 3, 4}) S_NewSoundEntry(Format("player/%s/death%d", skin, take), lump);
             break;
-        case SoundKind::Single:
-            S_NewSoundEntry(Format("player/%s/%s", skin, sound.name), lump);
-            break;
+        case SoundKind::Single: S_NewSoundEntry(Format("player/%s/%s", skin, sound.name), lump); break;
     }
 }
 
@@ -132,7 +129,8 @@ void ClaimFace(SkinRecord& skin, const std::vector<int>& lumps, const std::strin
 
 // A skin without frames of its own shows the player's sprite; its entry in the sprite table stays empty.
 SkinRecord LoadSkin(int skinLump, int number) {
-    SkinRecord skin{.Name = Format("skin%ld", long{number}), .Sprite = PlayerSprite, .Namespace = SkinNamespace(number)};
+    SkinRecord skin{
+        .Name = Format("skin%ld", long{number}), .Sprite = PlayerSprite, .Namespace = SkinNamespace(number)};
     W_AssignNamespace(skinLump, skin.Namespace);
     if (skinLump >= W_LumpCount() - FewestFollowingLumps) {
         R_InstallSprite("", {});

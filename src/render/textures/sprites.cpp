@@ -12,8 +12,6 @@ int LastSpriteLump = -1;
 
 namespace {
 
-constexpr std::size_t SpriteNameLength = 4;
-
 // `at` is where a frame letter and a rotation digit stand in the lump's name. Only empty slots are filled.
 void R_InstallSpriteLump(std::vector<SpriteFrameRecord>& frames, int lump, std::size_t at, bool mirrored) {
     const LumpName name = W_LumpName(lump);

@@ -9,6 +9,7 @@
 
 #include "core/math/fixed.h"
 
+inline constexpr std::size_t SpriteNameLength = 4;
 inline constexpr int SpriteRotations = 8;
 inline constexpr int MaxSpriteFrames = 29;  // 'A' to ']'
 

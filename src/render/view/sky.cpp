@@ -24,6 +24,12 @@ namespace {
 // Turns a view angle into 16.16 texture columns, 1024 to the full turn.
 constexpr int UnstretchedShift = 6;
 
+// An unstretched sky shows this many texel rows over the height of the screen.
+constexpr FixedPoint RowsPerScreen = Units(200);
+
+// A sky of up to this height has its horizon half a screen down, and may be stretched; a taller one a whole screen.
+constexpr FixedPoint TallestShortSky = Units(128);
+
 FConsoleVariable r_stretchsky("r_stretchsky", "1", CVF_CONFIG, [](FConsoleVariable&) { R_SetupSky(); });
 
 struct {
@@ -99,14 +105,14 @@ void R_SetupSky() {
         C_Print("\212+Both sky textures must be the same height.\212-\n");
         SecondarySkyTexture = primary;
     }
-    const bool tall = TextureFixedHeight[primary] > Units(128);
+    const bool tall = TextureFixedHeight[primary] > TallestShortSky;
     const bool stretched =
         !tall && r_stretchsky.IsOn() && !DmFlags.Has(DmFlag::NoFreeLook) && !Level.flags.Has(LevelFlag::NoSkyStretch);
-    SkyFit.middle = Units(tall ? 200 : 100);
+    SkyFit.middle = tall ? RowsPerScreen : RowsPerScreen / 2;
     if (SkyReferenceRows > 0) {
         // A wider field of view shows more of the sky.
         const FixedPoint zoom = FixDivide(static_cast<FixedPoint>(ClipAngle), Angle45);
-        SkyFit.step = FixedProduct(Units(200) / SkyReferenceRows, zoom) >> (stretched ? 1 : 0);
+        SkyFit.step = FixedProduct(RowsPerScreen / SkyReferenceRows, zoom) >> (stretched ? 1 : 0);
     }
     SkyFit.frontShift = ShiftFor(primary, stretched);
     SkyFit.backShift = ShiftFor(KnownTexture(SecondarySkyTexture), stretched);

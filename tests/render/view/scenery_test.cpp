@@ -1,4 +1,4 @@
-// Light, skies, liquids and deep water, as they show in a frame.
+// Light, skies, liquids, deep water and polyobjects, as they show in a frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/console/command.h"
+#include "play/polyobjects/polyobjects.h"
 #include "play/specials/flat_alignment.h"
 #include "render/palette/palette.h"
 #include "render/palette/tinted_colormaps.h"
@@ -178,6 +179,67 @@ TEST(DeepWater, ShowsItsSurfaceFromAboveAndItsBedFromBelow) {
     const Snapshot overhead = stage.Draw();
     EXPECT_EQ(RampAt(overhead, 60, 190), RampOf("POND"));
     EXPECT_EQ(above.Count(MarkerColor) + below.Count(MarkerColor) + overhead.Count(MarkerColor), 0);
+}
+
+TEST(DeepWater, OfTheAlwaysUsedKindIsSeenFromBelowByACameraOutsideIt) {
+    content::MapBuilder map = Hall();
+    const int pool = map.Room(Box(64, -512, 256, 512));
+    ViewStage stage(map);
+    Sectors[pool].heightSource = &Sectors[1];
+    Sectors[1].floorHeight = Units(90);
+    // Row 66 meets the far wall just above the control floor.
+    EXPECT_EQ(RampAt(stage.Draw(), 160, 66), RampOf("WALL"));
+    Sectors[pool].alwaysUseHeightSource = true;
+    EXPECT_EQ(RampAt(stage.Draw(), 160, 66), RampOf("FLOOR2"));
+}
+
+TEST(DeepWater, ShowsThroughTheColormapThatItsControlSectorNames) {
+    constexpr std::uint8_t Murk = 9;
+    content::WadFile art = StageArt(StageLight::Even);
+    art.Add("C_START");
+    art.Add("MURKMAP", ByteVector(ColormapBlockBytes, Murk));
+    art.Add("C_END");
+    ViewStage stage(Hall(), art);
+    Sectors[0].heightSource = &Sectors[1];
+    Sectors[1].lowerColormap = R_ColormapIndexForName("MURKMAP");
+    const Snapshot above = stage.Draw();
+    LocalPlayer().viewZ = Units(10);
+    EXPECT_EQ(stage.Draw().Count(Murk), 320 * 200);
+    LocalPlayer().viewZ = Units(41);
+    EXPECT_EQ(stage.Draw().DifferencesFrom(above), 0);
+    EXPECT_LT(above.Count(Murk), 320 * 100);
+}
+
+TEST(Polyobjects, ShowWhereTheyHaveMovedAndHideWhatIsBehind) {
+    content::MapBuilder map = Hall();
+    map.Polyobject(1, content::Square({160, 0}, 32), {160, 0}, {.wall = "DOOR"});
+    ViewStage stage(map);
+    const auto doorColumns = [&] {
+        const Snapshot screen = stage.Draw();
+        EXPECT_EQ(screen.Count(MarkerColor), 0);
+        std::vector<int> columns;
+        for (int x = 0; x < screen.width; ++x) {
+            if (RampAt(screen, x, 100) == RampOf("DOOR")) columns.push_back(x);
+        }
+        return columns;
+    };
+    const auto expectCovers = [&](int left, int right) {
+        const std::vector<int> columns = doorColumns();
+        ASSERT_FALSE(columns.empty());
+        EXPECT_NEAR(columns.front(), left, 1);
+        EXPECT_NEAR(columns.back(), right, 1);
+        EXPECT_EQ(std::ssize(columns), columns.back() - columns.front() + 1);
+    };
+    // Its near face is 128 units away, where a unit is 1.25 columns.
+    const Snapshot alone = stage.Draw();
+    expectCovers(120, 200);
+    stage.Put({232, 0});
+    EXPECT_EQ(stage.Draw().DifferencesFrom(alone), 0);
+    // Turned, it shows a corner, and the two beside that stand 45 units out at a distance of 160.
+    ASSERT_TRUE(PO_RotatePolyobj(1, Angle45));
+    expectCovers(115, 205);
+    ASSERT_TRUE(PO_MovePolyobj(1, 0, Units(-20)));
+    expectCovers(135, 225);
 }
 
 TEST(DrawFlat, PaintsWallsAndPlanesInOneColourEach) {

@@ -3,13 +3,13 @@
 #include "core/console/command.h"
 #include "core/console/cvar.h"
 #include "core/errors.h"
+#include "core/scoped_value.h"
 #include "render/palette/palette.h"
 #include "render/palette/tinted_colormaps.h"
 #include "render/palette/translations.h"
 #include "render/palette/translucency.h"
 #include "support/printed.h"
 #include "support/test_screen.h"
-#include "core/scoped_value.h"
 #include "world/geometry.h"
 
 namespace {

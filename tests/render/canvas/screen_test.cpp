@@ -3,6 +3,7 @@
 #include "core/config/command_line.h"
 #include "core/files/whole_file.h"
 #include "render/palette/palette.h"
+#include "support/errors.h"
 #include "support/printed.h"
 #include "support/test_screen.h"
 #include "world/game_state.h"
@@ -42,6 +43,11 @@ TEST(ScreenModes, AreQueuedByCommandOnlyWhenListed) {
     OutputOf("vid_setmode 800 600");
     EXPECT_TRUE(ModeChangePending);
     EXPECT_EQ(PendingModeHeight, 600);
+}
+
+TEST(ScreenModes, OneThatGetsNoSurfaceIsFatal) {
+    StartTestScreen();
+    EXPECT_EQ(FatalErrorOf([] { V_ApplyScreenMode(40000, 200, 8); }), "Could not set resolution to 40000 x 200 x 8");
 }
 
 TEST(Screenshots, AreNumberedPcxFilesAndFailuresAreReported) {
