@@ -186,12 +186,13 @@ TEST(Archive, DamageIsARecoverableError) {
     EXPECT_THAT(RecoverableErrorOf([&] { Load(repeatedNames, AllThinkers); }), StartsWith("Too many unique classes"));
 }
 
-TEST(Archive, TravellingNeedsALiveBody) {
+TEST(Archive, TravellingDropsTheBodyOfAPlayerWhoHasNone) {
     const auto travel = [](FObjectArchive& archive) {
         archive.MarkHubTravel();
         DThinker::PersistAll(archive, true);
     };
-    EXPECT_EQ(RecoverableErrorOf([&] { Load("\1\6\0\6DLink\0a\4\0"s, travel); }), "Bad player body in archive\n");
+    Load("\1\6\0\6DLink\0a\4\0"s, travel);
+    for (const DThinker& thinker : Thinkers<DThinker>()) ADD_FAILURE() << thinker.ClassRecord().Name;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/main_loop.h"
 #include "core/console/command.h"
 #include "core/files/bytes.h"
+#include "game/demos/recorder.h"
 #include "game/flow/command_builder.h"
 #include "game/saves/savegame.h"
 #include "platform/net_driver.h"
@@ -268,6 +269,26 @@ TEST_F(Network, OnlyTheArbitratorChangesTheMapAndAllFollow) {
     ExpectSameState(0, 3, arena);
     EXPECT_TRUE(Logged(1, "Only player 1 can change the map.\n"));
     EXPECT_EQ(Level.mapName, "ARENA");
+}
+
+TEST_F(Network, ADemoOfTheGameReplaysAlone) {
+    const TempFolder kept;
+    const auto finish = [&] {
+        kept.Write("tics", std::to_string(gametic));
+        kept.Write("state", DescribeSimulation());
+        G_FinishRecording();
+    };
+    Play({.everyone = {"-dup", "2"},
+          .arbitrator = {"-record", kept.Path("match")},
+          .cues = {Typing(1, 10, "kill; name Other"),
+                   Typing(1, 40, "pause"),
+                   Typing(0, 50, "pause; sv_gravity 400"),
+                   {0, 140, finish},
+                   Saving(0, 140)}});
+
+    viewer.emplace(std::vector<std::string>{"-nosound", "-playdemo", kept.Path("match.lmp")});
+    viewer->RunTics(std::stoi(kept.Read("tics")));
+    EXPECT_EQ(FirstDifference(kept.Read("state"), DescribeSimulation()), "");
 }
 
 TEST_F(Network, ASavedGameIsResumedByAllNodes) {

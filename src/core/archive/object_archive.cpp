@@ -228,10 +228,11 @@ DObject* FObjectArchive::GetNewObject(const FClassRecord& record) {
 
 DObject* FObjectArchive::GetTravellingBody(const FClassRecord& record, int player) {
     auto* body = ObjectAs<DThinker>(P_BodyOfPlayer(player));
-    Check(body != nullptr && &body->ClassRecord() == &record, "player body");
-    tables->objects.push_back(body);
+    Check(record.DescendsFrom(DThinker::Record) && (body == nullptr || &body->ClassRecord() == &record), "player body");
 
     auto* standIn = static_cast<DThinker*>(record.Creator());
+    if (body == nullptr) body = standIn;  // the player has left the game since, so references to him read as none
+    tables->objects.push_back(body);
     PersistNested(*standIn);
     standIn->Remove();
     return body;

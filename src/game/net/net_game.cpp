@@ -100,10 +100,6 @@ void RemovePlayer(int number) {
         P_ActorParticleBurst(*body);
         body->Remove();
     }
-    // A map with several starts for one player gives him spare bodies, through which he could still be hurt.
-    for (AActor& actor : FActorScan()) {
-        if (actor.player == &player) actor.player = nullptr;
-    }
     if (DisplayedPlayer == number) {
         DisplayedPlayer = ConsolePlayer;
         ST_AttachPlayer();

@@ -15,6 +15,7 @@
 #include "core/input_event.h"
 #include "core/math/random.h"
 #include "game/flow/level_entry.h"
+#include "game/flow/level_exit.h"
 #include "game/net/command_queue.h"
 #include "game/net/nodes.h"
 #include "game/net/packet.h"
@@ -164,6 +165,8 @@ TEST_F(NetGameTest, ANodeWaitsForTheArbitratorsSettings) {
     EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 0)\nplayer 2 of 2 (2 nodes)\n"));
     EXPECT_EQ(std::tuple(GameSeed, fraglimit.Int(), Players[1].userInfo.name), std::tuple(0x102u, 9, "Player"));
     EXPECT_EQ(greetings.at(2).firstTic, 1) << "it called itself ready without the settings";
+    C_ExecuteText("pings");
+    EXPECT_TRUE(printed.Contains("ping    0 Peer\nping    0 Player\n"));
     const std::vector<HeardPacket> last = Heard();
     EXPECT_EQ((last.empty() ? greetings : last).back().firstTic, 2);
 }
@@ -334,7 +337,7 @@ TEST_F(NetGameTest, TheGameWaitsForAPeerAndRemovesItAfterItsLastTic) {
     EXPECT_TRUE(!body && !PlayerInGame[0] && Arbitrator == 1 && LocalPlayer().Camera() == Players[1].body);
 }
 
-TEST_F(NetGameTest, ALeaversSpareBodiesBelongToNobody) {
+TEST_F(NetGameTest, ALeaversSpareBodyCanStillBeKilled) {
     content::MapBuilder map;
     map.Room(content::Box(0, 0, 512, 512));
     map.PlayerStart(1, {64, 64});
@@ -345,10 +348,41 @@ TEST_F(NetGameTest, ALeaversSpareBodiesBelongToNobody) {
     Net_ProcessIncoming();
     RunSingleTic();
 
-    for (AActor& actor : FActorScan()) {
-        if (actor.x == Units(256)) P_InflictDamage(actor, nullptr, nullptr, 500);
-        EXPECT_NE(actor.player, &Players[1]);
+    AActor& spare = *SectorAtPoint(Units(256), Units(64)).thingList;
+    ASSERT_TRUE(spare.player == &Players[1] && !Players[1].body);
+    P_InflictDamage(spare, nullptr, Players[0].body, 500);
+    EXPECT_TRUE(spare.Has(ActorFlag::CORPSE));
+}
+
+TEST_F(NetGameTest, AHubLevelIsFoundWithoutWhoeverHasLeftSince) {
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 512, 512));
+    map.PlayerStart(1, {64, 64});
+    map.PlayerStart(2, {256, 64});
+    content::WadFile hub = map.ToWad();
+    map.AddTo(hub, "MAP02");
+    hub.AddText("MAPINFO", R"(
+        defaultmap sky1 SKY1 0 cluster 30
+        map MAP01 "One" next MAP02
+        map MAP02 "Two" next MAP01
+        clusterdef 30 hub)");
+    Join(0, hub);
+    (new AActor(Units(256), Units(256), SPAWNZ_FLOOR, ActorType::Barrel))->target = Players[1].body;
+    SendTics(0, 1);
+    Send({.flags = PacketFlag::Exit, .player = 1});
+    Net_ProcessIncoming();
+    for (const char* next : {"MAP02", "MAP01"}) {
+        G_LeaveToNextMap(0);
+        RunSingleTic();
+        ASSERT_EQ(Level.mapName, next);
     }
+
+    std::vector<ActorType> actors;
+    for (const AActor& actor : FActorScan()) {
+        actors.push_back(actor.type);
+        EXPECT_FALSE(actor.target);
+    }
+    EXPECT_EQ(actors, (std::vector{ActorType::Player, ActorType::Barrel}));
 }
 
 TEST_F(NetGameTest, ANewGameLeavesTheOthers) {
