@@ -4,6 +4,7 @@
 #include "content/art/sprites/sprites.h"
 #include "content/art/surfaces/surfaces.h"
 #include "content/audio/audio.h"
+#include "content/demos/demos.h"
 #include "content/interface/interface.h"
 #include "content/maps/maps.h"
 
@@ -39,6 +40,7 @@ WadFile CommonGameData() {
 
 WadFile SampleGame(WadFile common) {
     AddMaps(common);
+    AddDemos(common);
     return common;
 }
 

@@ -5,6 +5,8 @@
 
 #include "content/editions.h"
 #include "content/engine_data/engine_data.h"
+#include "content/extras/extras.h"
+#include "content/maps/maps.h"
 
 namespace {
 
@@ -14,6 +16,9 @@ void WriteGameData(const std::string& folder) {
     EpisodeEdition(common).Save(folder + "/sample/editions/episodes.wad");
     RawPageEdition(common).Save(folder + "/sample/editions/raw_pages.wad");
     SampleGame(common).Save(folder + "/sample/varn2.wad");
+    SaveFile(folder + "/sample/harbours.nod", TwoHarboursNodes());
+    SaveFile(folder + "/sample/example.deh", BytesOf(ExamplePatch()));
+    CrewmanSkin().Save(folder + "/bin/skins/crewman.wad");
     EngineData().Save(folder + "/bin/ulmaris.wad");
 }
 

@@ -104,14 +104,15 @@ public:
         for (std::size_t i = 0; i < outlines.size(); ++i) bounds[i].Add(outlines[i]);
     }
 
-    int RightOf(Point from, Point to) const {
+    int RightOf(Point from, Point to, const ShapeStacker& stack) const {
         const double step = ProbeDistance / Distance(from, to);
         const double x = (from.x + to.x) / 2.0 + (to.y - from.y) * step;
         const double y = (from.y + to.y) / 2.0 - (to.x - from.x) * step;
-        for (int shape = static_cast<int>(outlines.size()) - 1; shape >= 0; --shape) {
-            if (bounds[shape].Holds(x, y) && Contains(outlines[shape], x, y)) return shape;
+        int shown = NoShape;
+        for (int shape = 0; shape < std::ssize(outlines); ++shape) {
+            if (bounds[shape].Holds(x, y) && Contains(outlines[shape], x, y)) shown = stack(shown, shape);
         }
-        return NoShape;
+        return shown;
     }
 
 private:
@@ -121,7 +122,8 @@ private:
 
 }  // namespace
 
-FloorPlan DrawFloorPlan(const std::vector<Outline>& outlines, const std::vector<std::array<Point, 2>>& stretches) {
+FloorPlan DrawFloorPlan(const std::vector<Outline>& outlines, const std::vector<std::array<Point, 2>>& stretches,
+                        const ShapeStacker& stack) {
     std::vector<Path> paths = outlines;
     for (Path& path : paths) {
         path.push_back(path.front());
@@ -139,7 +141,7 @@ FloorPlan DrawFloorPlan(const std::vector<Outline>& outlines, const std::vector<
             const Point from = path[i - 1];
             const Point to = path[i];
             if (!drawn.insert(std::minmax(from, to)).second) continue;
-            plan.edges.push_back({from, to, finder.RightOf(from, to), finder.RightOf(to, from)});
+            plan.edges.push_back({from, to, finder.RightOf(from, to, stack), finder.RightOf(to, from, stack)});
         }
     }
     return plan;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "content/kit/shapes.h"
@@ -13,7 +14,7 @@ constexpr int NoShape = -1;
 struct PlanEdge {
     Point from;
     Point to;
-    int rightShape = NoShape;  // the last outline that covers the ground on each side
+    int rightShape = NoShape;  // what shows on each side
     int leftShape = NoShape;
 };
 
@@ -22,7 +23,11 @@ struct FloorPlan {
     std::vector<Outline> stretches;  // the corners that each stretch passes, from its start to its end
 };
 
+// Folds the outlines that cover one spot, first to last, into the shape that shows there.
+using ShapeStacker = std::function<int(int below, int above)>;
+
 // Edges that cross between grid points are bent to meet at the nearest one.
-FloorPlan DrawFloorPlan(const std::vector<Outline>& outlines, const std::vector<std::array<Point, 2>>& stretches);
+FloorPlan DrawFloorPlan(const std::vector<Outline>& outlines, const std::vector<std::array<Point, 2>>& stretches,
+                        const ShapeStacker& stack);
 
 }  // namespace content

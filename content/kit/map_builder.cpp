@@ -62,6 +62,7 @@ RoomStyle RoomStyle::Walls(std::string texture) const { return With(*this, &Room
 RoomStyle RoomStyle::Light(int level) const { return With(*this, &RoomStyle::light, level); }
 RoomStyle RoomStyle::Special(Number kind) const { return With(*this, &RoomStyle::special, kind); }
 RoomStyle RoomStyle::Tag(int newTag) const { return With(*this, &RoomStyle::tag, newTag); }
+RoomStyle RoomStyle::Whole() const { return With(*this, &RoomStyle::whole, true); }
 
 LineSettings& LineSettings::On(LineActivation activation, Number number, ArgList arguments) {
     action = {MapFormat::Extended, number, ToArgs(arguments)};
@@ -156,7 +157,7 @@ void MapBuilder::Pillar(Outline outline, std::string wall) {
 int MapBuilder::Door(Outline outline, RoomStyle style) {
     style.ceiling = style.floor;
     if (style.lintel.empty()) style.lintel = "DOOR";
-    const int door = Room(std::move(outline), style);
+    const int door = Room(std::move(outline), style.Whole());
     WallsOf(door).Flags(line_flag::LowerUnpegged);  // so that the track stays put while the door moves
     LineSettings& faces = Around(door);
     if (style.tag != 0) return door;
@@ -184,6 +185,23 @@ std::vector<int> MapBuilder::Stairs(const Outline& box, Heading heading, int ste
         style.floor += rise;
     }
     return treads;
+}
+
+void MapBuilder::Overlay(Outline outline, std::function<void(RoomStyle&)> change) {
+    shapes.push_back({Clockwise(std::move(outline)), Rock, {}, std::move(change)});
+}
+
+int MapBuilder::RoomAt(Point at) const {
+    const auto found = std::find_if(shapes.rbegin(), shapes.rend(), [&](const Shape& shape) {
+        return shape.room != Rock && Contains(shape.outline, at.x, at.y);
+    });
+    return found == shapes.rend() ? Rock : found->room;
+}
+
+RoomStyle MapBuilder::StyleAt(Point at) const {
+    const int room = RoomAt(at);
+    if (room != Rock) return rooms[room];
+    throw std::runtime_error("There is no room at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
 }
 
 LineSettings& MapBuilder::AddRule(Rule rule) { return rules.emplace_back(std::move(rule)).settings; }
@@ -215,15 +233,13 @@ LineSettings& MapBuilder::Polyobject(int number, Outline outline, Point pivot, P
 }
 
 void MapBuilder::AddCloset(const PolyobjectPlan& plan) {
-    const auto host = std::find_if(shapes.rbegin(), shapes.rend(), [&](const Shape& shape) {
-        return shape.room != Rock && Contains(shape.outline, plan.pivot.x, plan.pivot.y);
-    });
-    const RoomStyle closetStyle = host == shapes.rend() ? RoomStyle{} : rooms[host->room].Special(0).Tag(0);
+    Bounds body;
+    body.Add(plan.outline);
+    const int host = RoomAt({(body.low.x + body.high.x) / 2, (body.low.y + body.high.y) / 2});
+    const RoomStyle closetStyle = host == Rock ? RoomStyle{} : rooms[host].Special(0).Tag(0);
 
     Bounds level;
     for (const Shape& shape : shapes) level.Add(shape.outline);
-    Bounds body;
-    body.Add(plan.outline);
     body.Add(plan.pivot);
     const Point shift{level.high.x + ClosetGap - body.low.x, level.low.y - body.low.y};
     const Point low = body.low + shift - Point{ClosetMargin, ClosetMargin};

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ struct RoomStyle {
     std::string wall = "WALL";  // What one sees from inside this room.
     std::string riser{};        // The edge of this floor seen from a lower room; empty for that room's wall.
     std::string lintel{};       // The edge of this ceiling seen from a higher room; empty for that room's wall.
+    bool whole = false;         // Overlays pass it by: whatever moves or counts as a secret must stay one sector.
+
+    bool operator==(const RoomStyle&) const = default;
 
     RoomStyle Heights(int newFloor, int newCeiling) const;
     RoomStyle Floor(int height, std::string flat = {}, std::string newRiser = {}) const;
@@ -48,6 +52,7 @@ struct RoomStyle {
     RoomStyle Light(int level) const;
     RoomStyle Special(Number kind) const;
     RoomStyle Tag(int newTag) const;
+    RoomStyle Whole() const;
 };
 
 using ArgList = std::initializer_list<Number>;
@@ -143,6 +148,12 @@ public:
     std::vector<int> Stairs(const Outline& box, Heading heading, int steps, int rise, RoomStyle style = {});
     RoomStyle& Style(int room) { return rooms.at(room); }
 
+    // Changes the style of all rooms so far where they lie under the outline, and leaves rock alone: a pool of light,
+    // a beam. The changed parts are sectors of their own, so sector numbers may then differ from room numbers.
+    void Overlay(Outline outline, std::function<void(RoomStyle&)> change);
+    // The style of the room that has been painted at a point, without overlays.
+    RoomStyle StyleAt(Point at) const;
+
     // The stretch between two points: part of a wall or opening, or a new line across the floor. Its front is to the
     // right of the way from `from` to `to`, except that a wall always faces its room.
     LineSettings& Line(Point from, Point to);
@@ -188,6 +199,7 @@ private:
         Outline outline;
         int room;
         std::string wall;
+        std::function<void(RoomStyle&)> change{};  // only of an overlay
     };
 
     // Settings for the lines along a stretch, or else for those with the given rooms in front and behind.
@@ -206,6 +218,7 @@ private:
         LineSettings faces;
     };
 
+    int RoomAt(Point at) const;
     LineSettings& AddRule(Rule rule);
     void AddCloset(const PolyobjectPlan& plan);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "content/kit/floor_plan.h"
@@ -26,7 +27,7 @@ void Apply(const SideSettings& settings, SideRecord& side) {
 
 class MapCompiler {
 public:
-    explicit MapCompiler(const MapBuilder& source) : builder(source) {}
+    explicit MapCompiler(const MapBuilder& source) : builder(source), rooms(source.rooms) {}
 
     MapRecords Compile() {
         map.format = builder.format;
@@ -60,7 +61,46 @@ private:
         }
     };
 
-    int RoomOf(int shape) const { return shape == NoShape ? Rock : builder.shapes[shape].room; }
+    // The part of a shape that overlays have changed. These are numbered after the builder's own shapes.
+    struct Variant {
+        int shape;
+        int room;
+    };
+
+    const Variant* VariantOf(int shape) const {
+        return shape < std::ssize(builder.shapes) ? nullptr : &variants[shape - builder.shapes.size()];
+    }
+
+    int PaintedShape(int shape) const { return VariantOf(shape) ? VariantOf(shape)->shape : shape; }
+    int PaintedRoomOf(int shape) const { return shape == NoShape ? Rock : builder.shapes[PaintedShape(shape)].room; }
+    int RoomOf(int shape) const { return VariantOf(shape) ? VariantOf(shape)->room : PaintedRoomOf(shape); }
+    const std::string& WallOf(int shape) const { return builder.shapes[PaintedShape(shape)].wall; }
+
+    int Stack(int below, int above) {
+        const auto& change = builder.shapes[above].change;
+        if (!change) return above;
+        if (RoomOf(below) == Rock || rooms[RoomOf(below)].whole) return below;
+        const auto [known, isNew] = stacked.try_emplace({below, above}, below);
+        if (!isNew) return known->second;
+
+        RoomStyle style = rooms[RoomOf(below)];
+        change(style);
+        if (style == rooms[RoomOf(below)]) return below;
+        overlaidRooms.insert(RoomOf(below));
+        return known->second = VariantWith(PaintedShape(below), style);
+    }
+
+    int VariantWith(int shape, const RoomStyle& style) {
+        const auto same = std::find_if(variants.begin(), variants.end(), [&](const Variant& variant) {
+            return variant.shape == shape && rooms[variant.room] == style;
+        });
+        const int number = static_cast<int>(builder.shapes.size() + (same - variants.begin()));
+        if (same == variants.end()) {
+            variants.push_back({shape, static_cast<int>(rooms.size())});
+            rooms.push_back(style);
+        }
+        return number;
+    }
 
     void DrawEdges() {
         std::vector<Outline> outlines;
@@ -69,7 +109,8 @@ private:
         for (const auto& rule : builder.rules) {
             if (rule.stretch) stretches.push_back(*rule.stretch);
         }
-        const FloorPlan plan = DrawFloorPlan(outlines, stretches);
+        const FloorPlan plan =
+            DrawFloorPlan(outlines, stretches, [&](int below, int above) { return Stack(below, above); });
         for (const PlanEdge& edge : plan.edges) edges.push_back({edge});
 
         auto stretch = plan.stretches.begin();
@@ -103,9 +144,9 @@ private:
             return back == rule.backRoom && (front == rule.frontRoom || anyFront);
         };
         for (Edge& edge : edges) {
-            if (fits(RoomOf(edge.rightShape), RoomOf(edge.leftShape))) {
+            if (fits(PaintedRoomOf(edge.rightShape), PaintedRoomOf(edge.leftShape))) {
                 edge.claims.push_back({&rule, edge.from});
-            } else if (fits(RoomOf(edge.leftShape), RoomOf(edge.rightShape))) {
+            } else if (fits(PaintedRoomOf(edge.leftShape), PaintedRoomOf(edge.rightShape))) {
                 edge.claims.push_back({&rule, edge.to});
             }
         }
@@ -158,13 +199,13 @@ private:
     // The side to the right of the edge.
     int AddSide(const Edge& edge) {
         SideRecord side{.sector = RoomOf(edge.rightShape)};
-        const std::string& wall = builder.rooms[side.sector].wall;
+        const std::string& wall = rooms[side.sector].wall;
         const auto orWall = [&](const std::string& texture) { return texture.empty() ? wall : texture; };
         if (const int beyond = RoomOf(edge.leftShape); beyond != Rock) {
-            side.upper = orWall(builder.rooms[beyond].lintel);
-            side.lower = orWall(builder.rooms[beyond].riser);
+            side.upper = orWall(rooms[beyond].lintel);
+            side.lower = orWall(rooms[beyond].riser);
         } else {
-            side.middle = edge.leftShape == NoShape ? wall : orWall(builder.shapes[edge.leftShape].wall);
+            side.middle = edge.leftShape == NoShape ? wall : orWall(WallOf(edge.leftShape));
         }
         if (builder.alignTextures) side.offset = AlignedOffset(edge);
         map.sides.push_back(side);
@@ -174,8 +215,8 @@ private:
     // Whether an opening shows a texture chosen for it, which must stay with the floor or ceiling it belongs to.
     bool IsTrimmedOpening(const Edge& edge) const {
         if (RoomOf(edge.leftShape) == Rock) return false;
-        const RoomStyle& a = builder.rooms[RoomOf(edge.rightShape)];
-        const RoomStyle& b = builder.rooms[RoomOf(edge.leftShape)];
+        const RoomStyle& a = rooms[RoomOf(edge.rightShape)];
+        const RoomStyle& b = rooms[RoomOf(edge.leftShape)];
         const auto showsTrim = [](const RoomStyle& seen, const RoomStyle& from) {
             return (!seen.riser.empty() && seen.floor > from.floor) ||
                    (!seen.lintel.empty() && seen.ceiling < from.ceiling);
@@ -204,8 +245,8 @@ private:
             if (before.from == edge.from) before.Flip();
             const Point otherAlong = before.to - before.from;
             const Claim* otherClaim = TexturingClaim(before);
-            const bool alike =
-                claim ? otherClaim && otherClaim->rule == claim->rule : before.leftShape == edge.leftShape;
+            const bool alike = claim ? otherClaim && otherClaim->rule == claim->rule
+                                     : PaintedShape(before.leftShape) == PaintedShape(edge.leftShape);
             if (alike && Cross(along, otherAlong) == 0 && Dot(along, otherAlong) > 0) {
                 return DistanceIntoRun(before) + Distance(before.from, before.to);
             }
@@ -216,12 +257,12 @@ private:
     // Plain walls take their columns from the map's grid; doors, switches and pillars start at their own left edge.
     Point AlignedOffset(const Edge& edge) const {
         const bool trimmed = IsTrimmedOpening(edge);
-        const bool ownTexture = trimmed || TexturingClaim(edge) ||
-                                (edge.leftShape != NoShape && !builder.shapes[edge.leftShape].wall.empty());
+        const bool ownTexture =
+            trimmed || TexturingClaim(edge) || (edge.leftShape != NoShape && !WallOf(edge.leftShape).empty());
         const double column =
             ownTexture ? DistanceIntoRun(edge)
                        : static_cast<double>(Dot(edge.from, edge.to - edge.from)) / Distance(edge.from, edge.to);
-        const RoomStyle& room = builder.rooms[RoomOf(edge.rightShape)];
+        const RoomStyle& room = rooms[RoomOf(edge.rightShape)];
         const bool standsOnFloor = std::any_of(edge.claims.begin(), edge.claims.end(), [](const Claim& claim) {
             return (claim.rule->settings.flags & line_flag::LowerUnpegged) != 0;
         });
@@ -248,19 +289,28 @@ private:
         if (line.back != NoSide) Apply(settings.back, map.sides[reversed ? line.front : line.back]);
     }
 
+    // Until now the sides have held room numbers.
     void AddSectors() {
-        for (const RoomStyle& room : builder.rooms) {
-            const int number = static_cast<int>(map.sectors.size());
-            if (std::none_of(map.sides.begin(), map.sides.end(),
-                             [&](const SideRecord& side) { return side.sector == number; })) {
+        std::vector<bool> shown(rooms.size());
+        for (const SideRecord& side : map.sides) shown[side.sector] = true;
+        std::vector<int> sectorOfRoom;
+        for (int number = 0; number < std::ssize(rooms); ++number) {
+            sectorOfRoom.push_back(static_cast<int>(map.sectors.size()));
+            if (const RoomStyle& room = rooms[number]; shown[number]) {
+                map.sectors.push_back(
+                    {room.floor, room.ceiling, room.floorFlat, room.ceilingFlat, room.light, room.special, room.tag});
+            } else if (number < std::ssize(builder.rooms) && !overlaidRooms.contains(number)) {
                 throw std::runtime_error("Room " + std::to_string(number) + " is wholly covered by later shapes");
             }
-            map.sectors.push_back(
-                {room.floor, room.ceiling, room.floorFlat, room.ceilingFlat, room.light, room.special, room.tag});
         }
+        for (SideRecord& side : map.sides) side.sector = sectorOfRoom[side.sector];
     }
 
     const MapBuilder& builder;
+    std::deque<RoomStyle> rooms;  // the builder's, then those of the variants
+    std::vector<Variant> variants;
+    std::map<std::pair<int, int>, int> stacked;
+    std::set<int> overlaidRooms;
     std::vector<Edge> edges;
     std::map<Point, int> vertexNumbers;
     MapRecords map;
