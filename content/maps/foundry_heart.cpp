@@ -59,7 +59,7 @@ void BuildApproach(Site& map) {
     }
 
     map.Battlements({0, -384}, North, 1536, 288, "BRICK");
-    map.Gable({0, -384}, North, 640, 352, "IRONRUST");
+    map.Gable({0, -384}, North, 640, 352, "BRASS");
     for (const int side : {-1, 1}) {
         map.Panels({{side * 128, -384}, {side * 224, -384}}, North, "FURNACE1", {.sill = 160, .glow = 95});
         map.Panel({side * 700, -384}, North, "FURNACE1", {.width = 128, .sill = 128, .glow = 47});

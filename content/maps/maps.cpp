@@ -30,7 +30,7 @@ map MAP06 "Two Harbours"
     titlepatch CWILV05  music D_THE_DA  sky1 SKY4 0
 
 clusterdef 11
-    music D_READ_M  flat FLAGSW
+    music D_READ_M  flat RROCK13
     exittext "The pumps have run for sixty years
 with nobody to tend them, and still
 the sea gains. Something is feeding
@@ -42,7 +42,7 @@ who once told the tide when to turn."
 
 clusterdef 12
     hub
-    music D_READ_M  flat HEXES
+    music D_READ_M  flat SLIME16
     exittext "The Tide Gate swings shut behind you
 and the air turns hot.
 
@@ -52,7 +52,7 @@ Every automaton in Ulmaris walks in
 time to it."
 
 clusterdef 13
-    music D_READ_M  flat RUSTY
+    music D_READ_M  flat RROCK14
     exittext "The Heart has stopped. All through
 the foundry the automata stand where
 the last tick left them, and the
@@ -63,7 +63,7 @@ falling, and it has uncovered
 streets that are on no chart."
 
 clusterdef 14
-    music D_READ_M  flat FLAGSW
+    music D_READ_M  flat RROCK13
 )";
 
 }  // namespace

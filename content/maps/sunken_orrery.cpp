@@ -46,10 +46,12 @@ void BuildLanding(Site& map) {
 }
 
 void BuildRotunda(Site& map) {
-    map.Room(Round(704), Rotunda);
+    const int walk = map.Room(Round(704), Rotunda);
     const RoomStyle water =
         Rotunda.Floor(0, "WATER1", "BASALTW").Ceiling(MoatCeiling, "PATINAPL", "PATINA").Light(176).Tag(Moat);
-    for (int ledge = 0; ledge < 4; ++ledge) map.Room(Round(512 - 24 * ledge), water.Floor(-24 - 24 * ledge));
+    // Nobody can swim up a bank, so ledges lead out to the bridges.
+    Site::Railing(map.Between(walk, map.Room(Round(512), water.Floor(-24))));
+    for (int ledge = 1; ledge < 4; ++ledge) map.Room(Round(512 - 24 * ledge), water.Floor(-24 - 24 * ledge));
     DeepWater(map, {-900, -1300}, Moat, Surface, MoatCeiling, Underwater);
     const RoomStyle bridge =
         Rotunda.Floor(0, "BRASSPL", "BASALTW").Ceiling(MoatCeiling - 32, "BRASSPL", "TRIM").Light(160);

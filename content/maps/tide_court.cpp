@@ -13,10 +13,10 @@ using enum LineSpecial;
 
 enum Tag { Basin = 1, Underwater, WellDoor, Lamplit, Well, FirstStone };
 enum ThingId { WellCamera = 1, FlockSpots, WestSpots, EastSpots, PorchSpot };
-enum Script { OpenWell = RaiseCausewayScript + 1, TellOfWell, OpenTideGate, SetScene };
+enum Script { OpenWell = RaiseCausewayScript + 1, TellOfWell, TellOfWater, OpenTideGate, SetScene };
 enum Poly { LibraryDoor = 1, WestLeaf, EastLeaf };
 
-constexpr int Sky = 640, Surface = -16, Seabed = -128, Porch = 64;
+constexpr int Sky = 640, Surface = -16, Seabed = -96, Porch = 64;
 constexpr int Stones = 5;
 
 const RoomStyle Court{.ceiling = Sky, .light = 160, .floorFlat = "SANDSLAB", .ceilingFlat = SkyFlat, .wall = "SANDBLK"};
@@ -38,7 +38,16 @@ void BuildBasin(Site& map) {
     const RoomStyle water = Court.Floor(Seabed, "WATER1", "BASALTW").Light(176).Tag(Basin);
     map.Floor(Box(-480, -288, 480, 896), 0, "MOSAIC", "BASALTW");
     map.Room(Box(-448, -256, 448, 896), water);
-    map.Stairs(Box(-448, -256, 448, -112), North, 6, -16, water.Floor(Surface - 8));
+    // Nobody can swim up a bank, so ledges lead out all round.
+    for (int ledge = 2; ledge >= 0; --ledge) {
+        const int width = 32 + 32 * ledge;
+        const int step = map.Room(Box(-448, -256, 448, width - 256), water.Floor(-24 - 24 * ledge));
+        for (const int side : {-1, 1}) map.Extend(step, Box(side * 448, -256, side * (448 - width), 768));
+    }
+    for (const int side : {-1, 1}) {
+        Site::Railing(map.Line({side * 448, -256}, {side * 448, 888}));
+        map.Line({side * 96, -224}, {side * 416, -224}).Walk(StartScript, {TellOfWater});
+    }
     DeepWater(map, {-2400, -1200}, Basin, Surface, Sky, Underwater);
     for (int stone = 0; stone < Stones; ++stone) {
         const int y = -256 + 192 * stone;
@@ -50,12 +59,12 @@ void BuildBasin(Site& map) {
         map.Room(Box(west, 888, east, 896), Court.Floor(0, "SANDSLAB", "BASALTW").Light(176));
     }
     map.Room(Box(-224, 704, 224, 896), Court.Floor(Porch, "MOSAIC", "SANDBLK"));
-    map.PutAll(KelpStalk, {{-300, 100}, {-380, 420}, {-200, 560}, {260, 240}, {390, 520}, {180, 40}});
+    map.PutAll(KelpStalk, {{-300, 100}, {-320, 420}, {-200, 560}, {260, 240}, {230, 520}, {180, 40}});
     map.PutAll(TubeWorms, {{270, 860}, {410, 860}});
-    map.PutAll(HealthBonus, Row({340, 400}, {0, 112}, 4));
+    map.PutAll(HealthBonus, Row({320, 400}, {0, 112}, 4));
 
     // For a diver.
-    const RoomStyle drowned = Court.Floor(Seabed, "REEF").Ceiling(-48, "REEF").Walls("CORAL").Tag(Underwater);
+    const RoomStyle drowned = Court.Floor(Seabed, "REEF").Ceiling(Surface - 8, "REEF").Walls("CORAL").Tag(Underwater);
     map.Room(Box(304, 896, 376, 1040), drowned.Special(SECTOR_Secret).Whole());
     map.Put(WaterZone, {340, 960});
     map.Put(MegaSphere, {340, 1000});
@@ -215,7 +224,8 @@ void BuildWellHouse(Site& map) {
     map.Monsters(Brinekin, West, {PointAt(centre, 90, 300), PointAt(centre, 0, 300), PointAt(centre, 315, 300)});
     map.Monsters(Snapper, West, {centre + Point{120, 100}});
     map.PutAll(LargeHealth, {centre + Point{-150, 90}});
-    map.PutAll(ShellBox, {centre + Point{-160, -60}});
+    map.PutAll(ShellBox, {centre + Point{-160, -60}, centre + Point{160, -60}});
+    map.Put(RocketBox, centre + Point{0, 168});
 }
 
 void BuildTideGate(Site& map) {
@@ -249,6 +259,7 @@ ByteVector LevelScripts() {
     TintUnderwater(code, Underwater).End();
 
     code.Script(TellOfWell).Print("The well house is worked\nfrom the observatory.").End();
+    code.Script(TellOfWater).Print("Keep still to sink,\nthen walk on the bottom.").End();
     code.Script(OpenWell).Delay(20).Special(SwitchCamera, {WellCamera}).Delay(15).Special(OpenDoor, {WellDoor, Steady});
     code.Print("The well house stands open.").Delay(70).Special(SwitchCamera);
     code.Special(SpawnInFog, {FlockSpots, Drifter, 128}).End();

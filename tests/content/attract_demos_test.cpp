@@ -29,7 +29,7 @@ const Demo Demos[] = {{"DEMO1", "MAP01", routes::LandingStage},
 TEST(AttractDemos, PlayToTheirEndsAndWinTheirFights) {
     RunningGame game({"-width", "320", "-height", "200"});
     for (const Demo& demo : Demos) {
-        G_RequestDemoPlayback(demo.lump);
+        G_RequestDemoPlayback(demo.lump, DemoPurpose::Attract);
         game.RunTics(DemoBeats * content::TicsPerBeat);
         ASSERT_TRUE(DemoPlayback) << demo.lump;
         EXPECT_EQ(Level.mapName, demo.map);
