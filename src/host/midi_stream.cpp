@@ -65,7 +65,8 @@ bool Synthesiser::IsReady() const { return library->synth != nullptr; }
 void Synthesiser::Reset() {
     fluid_synth_system_reset(library->synth.get());
     // The last song's echo outlives the reset; half a second of it is thrown away so that it does not open the next.
-    std::vector<float> leftOver(rate / 2 * 2);
+    const int frames = rate / 2;
+    std::vector<float> leftOver(2 * frames);
     Render(leftOver);
 }
 

@@ -13,6 +13,9 @@ constexpr std::size_t BlockValues = 256;
 // The share of the way to its wanted gain that a channel goes in one frame; a jump would click.
 constexpr float GainEasing = 1.0F / 64;
 
+// This near, the easing ends. A gain that crept on towards 0 would stick at a denormal, which is very slow to mix with.
+constexpr float InaudibleGain = 1.0F / 65536;
+
 }  // namespace
 
 Sample::Sample(std::span<const std::uint8_t> bytes, SampleType type)
@@ -38,6 +41,7 @@ void Mixer::Apply(Channel& channel, const Playback& playback) const {
     channel.wantedGains[0] = surround ? gain : gain * std::sqrt(1 - rightShare);
     channel.wantedGains[1] = surround ? gain : gain * std::sqrt(rightShare);
     channel.step = static_cast<double>(playback.rate) / rate;
+    // Nothing of it has been heard yet, so there is nothing to ease from.
     if (channel.position == 0) std::ranges::copy(channel.wantedGains, channel.gains);
 }
 
@@ -93,6 +97,10 @@ void Mixer::MixInto(std::span<float> sum, Channel& channel) {
         if (channel.position < static_cast<double>(frames)) continue;
         channel.position = std::fmod(channel.position, static_cast<double>(frames));
         if (!channel.looped) channel.sample = nullptr;
+    }
+    for (const std::size_t side : {0, 1}) {
+        const float wanted = channel.wantedGains[side];
+        if (std::abs(wanted - channel.gains[side]) < InaudibleGain) channel.gains[side] = wanted;
     }
 }
 

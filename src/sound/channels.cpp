@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <optional>
+#include <ranges>
 
 #include "core/config/command_line.h"
 #include "core/console/cvar.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int MostChannels = 256;
 constexpr int EntityChannelCount = 8;
 constexpr int ClippingDistance = 1200;
+constexpr int HighestEffectsLevel = 127;
 
 // Until the first refresh has placed it.
 constexpr int Unplaced = -2;
@@ -32,7 +34,7 @@ std::size_t StealingCursor = 0;
 std::vector<std::uint8_t> SoundCurve;  // the volume at each distance
 
 void S_SetEffectsLevel(int level) {
-    if (level < 0 || level > 127) {
+    if (level < 0 || level > HighestEffectsLevel) {
         C_Print("Attempt to set sfx volume at %d", level);
     } else {
         I_EffectVolumeFactor(level);
@@ -60,15 +62,13 @@ int VolumeAt(int distance, float volume) { return FloatToInt(SoundCurve[distance
 int PriorityAt(int distance, int basePriority) { return basePriority * (10 - distance / ClippingDistance); }
 
 int BasePriorityOf(const SoundRequest& request, const SoundEntry& entry, int distance) {
-    if (entry.Lump == SpecialSounds.emptyLump) return -1000;
-    if (request.factor <= 0) return 200;
-    const int bonus = (request.factor == 1 ? 50 : 0) + (distance == 0 ? 30 : 0);
-    switch (request.entityChannel) {
-        case EntityChannel::Weapon: return 100 + bonus;
-        case EntityChannel::Voice: return 75 + bonus;
-        case EntityChannel::Item: return 25 + bonus;
-        default: return 50 + bonus;
-    }
+    constexpr int OfSilence = -1000, HeardEverywhere = 200;
+    constexpr int NormalReachBonus = 50, AtListenerBonus = 30;
+    constexpr int OfEntityChannel[EntityChannelCount] = {50, 100, 75, 25, 50, 50, 50, 50};
+    if (entry.Lump == SpecialSounds.emptyLump) return OfSilence;
+    if (request.factor <= 0) return HeardEverywhere;
+    return OfEntityChannel[static_cast<int>(request.entityChannel)] + (request.factor == 1 ? NormalReachBonus : 0) +
+           (distance == 0 ? AtListenerBonus : 0);
 }
 
 // Makes room for one more copy of the sound, if it may have one.
@@ -104,12 +104,9 @@ std::optional<EntityChannel> HighestUnusedEntityChannel(SoundOrigin origin) {
     return highest >= 0 ? std::optional(EntityChannel{highest}) : std::nullopt;
 }
 
-SoundChannel* FreeChannel(bool last) {
-    SoundChannel* found = nullptr;
-    for (SoundChannel& channel : Channels) {
-        if (!channel.IsBusy() && (last || !found)) found = &channel;
-    }
-    return found;
+SoundChannel* FirstIdleOf(auto&& channels) {
+    const auto found = std::ranges::find_if_not(channels, &SoundChannel::IsBusy);
+    return found != channels.end() ? &*found : nullptr;
 }
 
 SoundChannel* LessImportantChannel(int priority) {
@@ -128,11 +125,11 @@ SoundChannel* ChooseChannel(SoundRequest& request, int priority) {
         const std::optional<EntityChannel> unused = HighestUnusedEntityChannel(request.origin);
         if (!unused) return nullptr;
         request.entityChannel = *unused;
-        chosen = FreeChannel(true);
+        chosen = FirstIdleOf(std::ranges::subrange(Channels.rbegin(), Channels.rend()));
     } else if (request.origin) {
         chosen = ReplacedChannel(request.origin, request.entityChannel);
     }
-    if (!chosen) chosen = FreeChannel(false);
+    if (!chosen) chosen = FirstIdleOf(Channels);
     return chosen ? chosen : LessImportantChannel(priority);
 }
 

@@ -42,8 +42,14 @@ float AttenuationFactor(SoundAttenuation attenuation) {
 }
 
 SoundRequest RequestFrom(const AActor& actor, EntityChannel channel, float volume, float factor, bool looping) {
-    return {
-        actor.IsLive() ? SoundOrigin(actor) : SoundOrigin(), true, actor.x, actor.y, channel, volume, factor, looping};
+    return {.origin = actor.IsLive() ? SoundOrigin(actor) : SoundOrigin(),
+            .atCoords = true,
+            .x = actor.x,
+            .y = actor.y,
+            .entityChannel = channel,
+            .volume = volume,
+            .factor = factor,
+            .looping = looping};
 }
 
 void S_EmitByName(const SoundRequest& request, const AActor* actor, std::string_view name) {
@@ -74,7 +80,9 @@ void S_PlayAtPoint(SoundOrigin point, EntityChannel channel, std::string_view na
 
 void S_PlayAtCoords(FixedPoint x, FixedPoint y, EntityChannel channel, std::string_view name, float volume,
                     SoundAttenuation attenuation) {
-    S_EmitByName({{}, true, x, y, channel, volume, AttenuationFactor(attenuation)}, nullptr, name);
+    const float factor = AttenuationFactor(attenuation);
+    S_EmitByName({.atCoords = true, .x = x, .y = y, .entityChannel = channel, .volume = volume, .factor = factor},
+                 nullptr, name);
 }
 
 void S_PlayIndexLocal(EntityChannel channel, int sound, float volume, SoundAttenuation attenuation) {

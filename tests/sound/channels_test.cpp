@@ -3,7 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "core/exit_functions.h"
+#include "play/effects/ambient.h"
+#include "render/canvas/canvas.h"
+#include "render/canvas/screen.h"
+#include "sound/sequences.h"
+#include "support/legible_pictures.h"
 #include "support/printed.h"
+#include "support/simulation_state.h"
 #include "support/sound_data.h"
 #include "support/test_level.h"
 
@@ -16,7 +22,9 @@ using enum EntityChannel;
 class Channels : public testing::Test {
 protected:
     void Start(const std::string& sndinfo = "", int channels = 8) {
-        level.emplace(SoundData(sndinfo));
+        content::WadFile wad = SoundData(sndinfo, ":Fitful delayrand 1 9 play a end");
+        AddLegibleFont(wad);
+        level.emplace(wad);
         OutputOf("snd_channels " + std::to_string(channels));
         StartTestSound();
         level->PlacePlayer({64, 64});
@@ -138,6 +146,39 @@ TEST_F(Channels, AmbientThingsLoopRepeatOrGoAway) {
     EXPECT_EQ(SoundChannels()[0].Volume, 0.5F);
     EXPECT_TRUE(things[2]);
     EXPECT_FALSE(things[3]);
+}
+
+TEST_F(Channels, WhatIsHeardLeavesTheSimulationAlone) {
+    Start("$ambient 1 a point random 0.1 9 1 $ambient 2 \"\" random 1 9 1");
+    AActor& thing = level->Spawn(ActorType::AmbientSound, {100, 64});
+    thing.args[0] = 1;
+    const std::string before = DescribeSimulation();
+    S_InitAmbientThing(thing, 1);
+    AmbientSoundStep(thing);
+    S_StartNamedSectorSequence(Sectors[0], "Fitful");
+    S_RefreshSound(&level->Player());
+    EXPECT_THAT(Playing(), ElementsAre("a"));
+    EXPECT_EQ(FirstDifference(before, DescribeSimulation()), "");
+
+    // One without a sound removes itself, and chance must have no say in when.
+    S_InitAmbientThing(thing, 2);
+    EXPECT_EQ(thing.tics, 1);
+}
+
+TEST_F(Channels, TheOverlayListsThemWhileNoiseIsSet) {
+    Start();
+    S_PlayFromActor(Source(100), Voice, "a", 0.5F);
+    const CanvasLock lock(*ScreenCanvas);
+    const auto rowAfterDrawing = [](int row) {
+        S_DrawSoundDebug();
+        return ReadRow(32 + 8 * row + 2);
+    };
+    EXPECT_EQ(rowAfterDrawing(1), "");
+    OutputOf("noise 1");
+    EXPECT_EQ(rowAfterDrawing(1), "NAME X Y VOL PRI DIST CHAN");
+    EXPECT_EQ(rowAfterDrawing(2), "TONE 164 64 0.5 1250 100 2");
+    EXPECT_EQ(rowAfterDrawing(9), "------");
+    EXPECT_EQ(rowAfterDrawing(10), "");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr std::string_view Scripts = R"(
         stopsound c
     end
     :Once play d end
+    :Backwards volume -5 delayrand 1 0 play d end
     :Uncut play d nostopcutoff end)";
 
 class Sequences : public testing::Test {
@@ -67,6 +68,11 @@ TEST_F(Sequences, RunAWordAPassAndEndWithTheirStopSound) {
     EXPECT_EQ(Listen(2), "dd");
     S_StopSectorSequence(sector);
     EXPECT_EQ(Listen(1), "d");
+}
+
+TEST_F(Sequences, NumbersOutOfOrderOrBelowZeroDoNotDerailThem) {
+    S_StartNamedSectorSequence(sector, "Backwards");
+    EXPECT_EQ(Listen(5), "---d-");
 }
 
 TEST_F(Sequences, GoOnFromAnArchiveThatTheScriptsStillFit) {

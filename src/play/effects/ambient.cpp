@@ -44,7 +44,8 @@ void S_InitAmbientThing(AActor& actor, int definition) {
     AmbientDef& ambient = DefinitionOf(definition);
     const bool timed = ambient.Type != Timing::Unknown;
     if (!timed && ambient.PeriodMin == 0) TakePeriodFromSound(ambient);
-    actor.tics = timed ? S_NextAmbientDelay(ambient) : 1;
+    // A thing with nothing to play removes itself at its first step, which must come at the same tic on every node.
+    actor.tics = timed && !ambient.Sound.empty() ? S_NextAmbientDelay(ambient) : 1;
 }
 
 void AmbientSoundStep(AActor& actor) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 void I_AddStreamEvent(MidiScore& score, std::uint32_t time, std::uint32_t event) {
-    constexpr std::size_t EventsInBuffer = 0x8000 / 12;
+    constexpr std::size_t BufferBytes = 0x8000, EventBytes = 12, EventsInBuffer = BufferBytes / EventBytes;
     if (score.buffers.empty() || score.buffers.back().size() == EventsInBuffer) score.buffers.emplace_back();
     score.buffers.back().push_back({time - std::exchange(score.length, time), event});
 

@@ -17,6 +17,9 @@ constexpr std::uint16_t MusDivision = 70;
 constexpr std::array MidiControllers = {0, 0, 1, 7, 10, 11, 91, 93, 64, 67, 120, 123, 126, 127, 121};
 constexpr int MonoMode = 12;
 
+// Of a channel's notes, until one of them gives another.
+constexpr int FirstVolume = 64;
+
 enum MusEventType { ReleaseNote, PlayNote, PitchWheel, SystemEvent, ChangeController, ScoreEnd = 6 };
 
 struct MusHeader {
@@ -27,7 +30,7 @@ struct MusHeader {
 class MusTranslator {
 public:
     MusTranslator(ByteReader events, int primaryChannels) : in(events), channelCount(primaryChannels) {
-        MusLastVolume.fill(64);
+        MusLastVolume.fill(FirstVolume);
     }
 
     std::optional<MidiScore> I_TranslateMus() {

@@ -15,7 +15,7 @@ void S_SwitchMusic(std::string_view name, bool looping, MusicSource source = Mus
 void S_PlayMusicOnce(std::string_view name);
 void S_EndMusic();
 
-// Hold the song while the game is paused or its window is in the background.
+// Hold a MUS or MIDI song while the game is paused or its window is in the background; a module plays on.
 void S_SuspendMusic();
 void S_ContinueMusic();
 

@@ -30,8 +30,9 @@ struct MusicOutput {
 } Music;
 
 void ApplyVolumeTo(MusicSong* song) {
+    constexpr float NominalModuleLevel = 64;
     if (song == nullptr) return;
-    song->ApplyVolume(song->UsesMidiDevice() ? Music.MidiVolume : static_cast<float>(Music.ModuleVolume) / 64);
+    song->ApplyVolume(song->UsesMidiDevice() ? Music.MidiVolume : Music.ModuleVolume / NominalModuleLevel);
 }
 
 void I_ApplyMidiVolume(float volume) {
