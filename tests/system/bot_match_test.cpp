@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/config/command_line.h"
+#include "core/console/command.h"
+#include "core/math/random.h"
 #include "game/demos/recorder.h"
+#include "game/flow/ticker.h"
+#include "game/saves/savegame.h"
+#include "play/bots/capture_the_flag.h"
 #include "play/upcalls.h"
 #include "support/bot_match.h"
+#include "support/errors.h"
+#include "support/paths.h"
+#include "support/running_game.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
 
@@ -83,6 +92,64 @@ TEST(BotContinuity, ASavegameSurvivesAnotherNodeFile) {
     EXPECT_EQ(std::pair(BotCount, Count(ActorType::BotNode)), std::pair(6, 1));
 }
 
+TEST(BotContinuity, ADamagedSectionIsRefusedOrPlaysOn) {
+    const TempFolder folder;
+    PlayForFlags(folder);
+    TestGame game(TwoForts().ToWad(), Rules);
+    game.Type("nofilecompression 1; addbot; addbot");
+    game.Run(Seconds(2));
+    const std::string file = game.folder.Read(game.Save());
+    const std::size_t start = file.find("BOTS");
+    const std::size_t end = file.find("ENTR", start);
+    ASSERT_NE(end, std::string::npos);
+
+    // Between the first record and the bodies come only records that are read in the same way.
+    constexpr std::size_t HeadLength = 200;
+    constexpr std::size_t TailLength = 48;
+    int refused = 0;
+    for (std::size_t offset = start; offset < end; ++offset) {
+        if (offset == start + HeadLength) offset = end - TailLength;
+        std::string altered = file;
+        altered[offset] ^= offset % 2 == 0 ? 0x42 : 0x02;
+        game.folder.Write("bad.bks", altered);
+        G_RequestLoadGame("bad.bks");
+        if (RecoverableErrorOf([&] { game.Run(3); }) != NoError) {
+            ++refused;
+            G_AbandonGame();
+            game.Run();
+            continue;
+        }
+        for (const AActor& body : FActorScan()) {
+            EXPECT_TRUE(!body.botActive || (body.botIndex < BotCount && BotOf(body).actor == &body)) << offset - start;
+        }
+    }
+    EXPECT_GT(refused, 20);
+}
+
+TEST(BotContinuity, APlayerKeepsTheFlagUnlessHeChangesSides) {
+    CommandLine.Replace({"ulmaris", "-ctf"});
+    TestGame game(TwoForts().ToWad(), Rules);
+    const auto blueFlagIsCarried = [] {
+        EXPECT_EQ(Count(ActorType::BlueFlag), Players[0].carriesFlag ? 0 : 1);
+        return Players[0].carriesFlag;
+    };
+    game.Run();
+    for (AActor& actor : FActorScan()) {
+        if (actor.type == ActorType::BlueFlag) CTF_PlayerTouchesFlag(Players[0], actor);
+    }
+    game.Type("team Red");
+    EXPECT_TRUE(blueFlagIsCarried());
+    const std::string path = game.Save();
+    Players[0].userInfo.team = "";  // as when the program has just started
+    game.Load(path);
+    EXPECT_TRUE(blueFlagIsCarried());
+
+    game.Type("team blue");
+    EXPECT_FALSE(blueFlagIsCarried());
+    game.Load(path);  // he keeps his present team
+    EXPECT_FALSE(blueFlagIsCarried());
+}
+
 TEST(BotContinuity, AHubLevelComesBackWithItsFlagsAndWithoutStatues) {
     const TempFolder folder;
     PlayForFlags(folder);
@@ -116,4 +183,20 @@ TEST(BotContinuity, ADemoReplaysWhateverWasPlayedBefore) {
     game.Run(MatchTics);
     EXPECT_EQ(BotCount, 6);
     EXPECT_EQ(FirstDifference(recorded, DescribeSimulation()), "");
+}
+
+TEST(SampleArena, BotsOfBothTeamsFollowItsRouteAndCapture) {
+    RunningGame game({"-nosound", "-ctf", "-nodes", SampleFolder() + "/harbours.nod", "+teamplay", "1"});
+    GameSeed = 1;
+    C_ExecuteText("map MAP06");
+    game.RunTics(1);
+    C_ExecuteText("botteam blue; addbot; addbot; botteam red; addbot; addbot");
+    const auto printed = [&](std::string_view text) { return game.Printed().Contains(text); };
+    std::set<int> passedNodes;
+    for (int tic = 0; !printed(" captured the enemy flag!") || !printed("Your flag was captured"); ++tic) {
+        ASSERT_LT(tic, Seconds(600));
+        TestGame::Run();
+        for (const FBotRecord& bot : BotsInGame()) passedNodes.insert(bot.currentNode);
+    }
+    EXPECT_GT(passedNodes.size(), 3U);
 }

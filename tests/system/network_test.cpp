@@ -309,6 +309,28 @@ TEST_F(Network, BotsThatOnlyTheArbitratorAddsPlayAlikeOnAllNodes) {
     EXPECT_TRUE(Logged(1, "Only player 1 can add bots\n")) << Log(1);
 }
 
+TEST_F(Network, AFlagGoesHomeWhenItsCarrierLeaves) {
+    // The red player starts on the blue flag, and the blue one in a room of his own.
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 64, 64));
+    map.Room(content::Box(256, 0, 512, 256));
+    map.Thing(ActorType::BlueCard, {32, 32});
+    for (int start = 1; start <= 4; ++start) {
+        map.DeathmatchStart({32, 32});
+        map.PlayerStart(start, {256 + 48 * start, 128});
+    }
+    const auto expectFlag = [] {
+        int flags = 0;
+        for (const AActor& actor : FActorScan()) flags += actor.type == ActorType::BlueFlag;
+        EXPECT_EQ(flags, 1);
+    };
+    Play({.lossy = false,
+          .everyone = {"-ctf", "-file", SaveTemporaryWad(map.ToWad(), "flag.wad")},
+          .cues = {{1, 110, expectFlag}, Saving(1, 110)},
+          .arbitratorLeavesAt = 50});
+    EXPECT_TRUE(Logged(1, "Your flag was taken!\n") && Logged(1, "Node0 left the game with")) << Log(1);
+}
+
 TEST_F(Network, TheProgramQuitsWhileItWaitsForAVanishedPeer) {
     const ReservedPort firstPort;
     const ReservedPort secondPort;

@@ -7,6 +7,7 @@
 #include "core/text/strings.h"
 #include "core/upcalls.h"
 #include "game/ui/status_bar.h"
+#include "play/bots/capture_the_flag.h"
 #include "render/palette/translations.h"
 #include "render/textures/skins.h"
 #include "world/actor.h"
@@ -59,7 +60,9 @@ void SetName(UserInfo& info, const std::string& value, bool announce) {
     info.name = name;
 }
 
-void SetTeam(UserInfo& info, const std::string& value, bool announce) {
+void SetTeam(PlayerRecord& player, const std::string& value, bool announce) {
+    CTF_PlayerChangesTeam(player, value);
+    UserInfo& info = player.userInfo;
     info.team = value.substr(0, MaxUserNameLength);
     if (!announce) return;
     if (info.team.empty()) {
@@ -90,7 +93,7 @@ void SetUserValue(int player, const std::string& key, const std::string& value, 
     } else if (EqualsNoCase(key, "name")) {
         SetName(info, value, announce);
     } else if (EqualsNoCase(key, "team")) {
-        SetTeam(info, value, announce);
+        SetTeam(Players[player], value, announce);
     } else if (EqualsNoCase(key, "color")) {
         SetColor(player, value);
     } else if (EqualsNoCase(key, "skin")) {

@@ -41,6 +41,17 @@ void TransferBodies(FObjectArchive& archive) {
     }
 }
 
+// Each body that thinks must be the one body of a bot in the game.
+void CheckBodies(FObjectArchive& archive, std::span<const FBotRecord> bots, int count) {
+    for (int slot = 0; slot < MaxBots; ++slot) {
+        const AActor* const body = bots[slot].actor;
+        archive.Check(!body || (body->type == ActorType::Bot && body->botIndex == slot), "bot body");
+    }
+    for (const AActor& body : FActorScan()) {
+        archive.Check(!body.botActive || (body.botIndex < count && bots[body.botIndex].actor == &body), "bot body");
+    }
+}
+
 // The game may have been saved with another node file.
 void LeaveUnknownRoute(FBotRecord& bot) {
     const auto isKnown = [](int node) { return node >= 0 && node <= BotNodeCount(); };
@@ -61,10 +72,7 @@ void PersistBots(FObjectArchive& archive) {
     TransferBodies(archive);
     if (archive.IsWriting()) return;
 
-    for (int slot = 0; slot < MaxBots; ++slot) {
-        const AActor* const body = bots[slot].actor;
-        archive.Check(!body || (body->type == ActorType::Bot && body->botIndex == slot), "bot body");
-    }
+    CheckBodies(archive, bots, count);
     Bots = bots;
     BotCount = count;
     for (FBotRecord& bot : BotsInGame()) LeaveUnknownRoute(bot);

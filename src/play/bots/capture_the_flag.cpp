@@ -38,6 +38,9 @@ Team* TeamNamed(std::string_view name) {
     return EqualsNoCase(name, BlueTeam) ? &Blue : nullptr;
 }
 
+// A player who is not blue is made red in his next tic.
+const Team& SideOfPlayer(std::string_view team) { return team == BlueTeam ? Blue : Red; }
+
 Team& EnemyOf(const Team& team) { return &team == &Red ? Blue : Red; }
 
 void SpawnFlagAtHome(Team& team) {
@@ -123,16 +126,24 @@ bool IsInPlay(const Team& owners) {
     }
     const Team* const enemy = &EnemyOf(owners);
     const auto playerHasIt = [&](const PlayerRecord& player) {
-        return player.carriesFlag && TeamNamed(player.userInfo.team) == enemy;
+        return player.carriesFlag && &SideOfPlayer(player.userInfo.team) == enemy;
     };
     const auto botHasIt = [&](const FBotRecord& bot) { return bot.carriesFlag && TeamNamed(bot.team) == enemy; };
     return std::ranges::any_of(Players, playerHasIt) || std::ranges::any_of(BotsInGame(), botHasIt);
 }
 
+// A player keeps his present team when a game is loaded, and the flag only if that is still his enemy's.
+void TransferCarrier(FObjectArchive& archive, PlayerRecord& player) {
+    const ActorType enemyFlag = EnemyOf(SideOfPlayer(player.userInfo.team)).flag;
+    ActorType carried = enemyFlag;
+    archive.Transfer(AsByte(player.carriesFlag), AsByte(carried));
+    if (carried != enemyFlag) player.carriesFlag = false;
+}
+
 // The bases come from the map, and the bots' section tells which of them are carriers.
 const SaveSection flagSection("FLAG", [](FObjectArchive& archive) {
     for (Team* team : {&Red, &Blue}) archive.Transfer(team->awayTics, team->takenFrom.x, team->takenFrom.y);
-    for (PlayerRecord& player : Players) archive.Transfer(AsByte(player.carriesFlag));
+    for (PlayerRecord& player : Players) TransferCarrier(archive, player);
 });
 
 }  // namespace
@@ -181,6 +192,11 @@ void CTF_DropFlag(const AActor& body, std::string_view teamName, bool& carriesFl
 void CTF_CarrierLeaves(std::string_view teamName, bool& carriesFlag) {
     if (!std::exchange(carriesFlag, false) || Sectors.empty()) return;
     if (const Team* const team = TeamNamed(teamName)) SpawnFlagAtHome(EnemyOf(*team));
+}
+
+void CTF_PlayerChangesTeam(PlayerRecord& player, std::string_view newTeam) {
+    const Team& oldSide = SideOfPlayer(player.userInfo.team);
+    if (&oldSide != &SideOfPlayer(newTeam)) CTF_CarrierLeaves(oldSide.name, player.carriesFlag);
 }
 
 void CTF_RestoreMissingFlags() {

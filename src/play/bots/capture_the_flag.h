@@ -36,5 +36,8 @@ void CTF_BotTouchesFlag(AActor& body, AActor& flag);
 void CTF_DropFlag(const AActor& body, std::string_view team, bool& carriesFlag);
 void CTF_CarrierLeaves(std::string_view team, bool& carriesFlag);
 
+// Before a player's team changes. The flag he carries goes home if he changes sides, since it is then his own.
+void CTF_PlayerChangesTeam(PlayerRecord& player, std::string_view newTeam);
+
 // Puts each flag that is neither in the level nor carried back on its base.
 void CTF_RestoreMissingFlags();

@@ -6,8 +6,6 @@
 #include "core/config/command_line.h"
 #include "core/console/cvar.h"
 #include "core/console/print.h"
-#include "core/text/strings.h"
-#include "play/actors/teams.h"
 #include "play/bots/bots.h"
 #include "play/bots/capture_the_flag.h"
 #include "render/palette/translations.h"
@@ -20,10 +18,8 @@ static_assert(ColorCount == BotTranslationCount);
 
 std::span<FBotRecord> FreeSlots() { return std::span(Bots).subspan(BotCount); }
 
-bool IsFlagTeam(std::string_view team) { return EqualsNoCase(team, RedTeam) || EqualsNoCase(team, BlueTeam); }
-
 void PresetTeam(FConsoleVariable& team) {
-    if (CtfMode && !IsFlagTeam(team.Text())) {
+    if (CtfMode && !CTF_FlagOfTeam(team.Text())) {
         C_Print("Choose red or blue team!\n");
         return;
     }

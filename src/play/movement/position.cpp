@@ -121,7 +121,7 @@ bool MissilePasses(AActor& missile, AActor& other) {
 
 // Bots spawn without making room, so one that finds itself inside another body may walk out of it.
 bool IsBotStuckIn(const AActor& actor, const AActor& other) {
-    return actor.type == ActorType::Bot && OverlapsAt(actor, actor.x, actor.y, other);
+    return actor.botActive && OverlapsAt(actor, actor.x, actor.y, other);
 }
 
 // Carries out the meeting of two actors and returns whether the first may go on.

@@ -69,6 +69,23 @@ TEST_F(BotRoutes, NodesMakeABotWaitUseAndStartOver) {
     EXPECT_GT(body->y, Units(700));
 }
 
+TEST_F(BotRoutes, ABotWalksAtHalfSpeedFromASlowNodeAndBrakesAtAPreciseOne) {
+    Start({{{300, 150}, NodeKind::Slow}, {{300, 600}}, {{300, 950}, NodeKind::Precise}, {{900, 950}}});
+    const auto topSpeedOnTheWayTo = [&](int number) {
+        FixedPoint top = 0;
+        level->RunUntil([&] {
+            top = std::max(top, body->velY);
+            return bot.currentNode == number;
+        });
+        return top;
+    };
+    const FixedPoint walking = topSpeedOnTheWayTo(2);
+    const FixedPoint running = topSpeedOnTheWayTo(3);
+    EXPECT_NEAR(running, 2 * walking, Units(1));
+    EXPECT_NEAR(body->y, Units(950), Units(17));
+    EXPECT_LT(Abs(body->velY), running / 4);
+}
+
 TEST_F(BotRoutes, EndWhereNoNodeCanBeEntered) {
     content::MapBuilder map = Arena();
     map.Room(Box(2000, 0, 2100, 100));
@@ -91,6 +108,9 @@ TEST_F(BotRoutes, TheGoalNodeIsTheNearestThatThisBotCanUse) {
     EXPECT_EQ(BOT_FindGoalNode(*body, &goal), 2);
     EXPECT_EQ(BOT_FindGoalNode(AddBot(*level, {300, 900}, 0, "blue"), &goal), 1);
     EXPECT_EQ(level->Count(ActorType::Bot), 2);
+
+    level->PlacePlayer({750, 500});
+    EXPECT_EQ(BOT_FindGoalNode(*body, &goal), 0);
 }
 
 TEST_F(BotRoutes, UnderTestAreShownAndReportedByPeacefulBots) {

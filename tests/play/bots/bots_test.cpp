@@ -10,6 +10,7 @@
 #include "play/bots/pickups.h"
 #include "play/bots/weapons.h"
 #include "play/combat/damage.h"
+#include "play/movement/position.h"
 #include "render/palette/translations.h"
 #include "support/arena.h"
 #include "support/bot_match.h"
@@ -84,6 +85,16 @@ TEST(Bots, UseWhateverStartsThereAre) {
     BOT_AddOne();
     EXPECT_EQ(printed.Text(), "There is no start for a bot\n");
     EXPECT_EQ(BotCount, 1);
+}
+
+TEST(Bots, ThatSpawnInsideOneAnotherPartAndThenKeepApart) {
+    BotLevel level;
+    teamplay.SetAtOnce("1");
+    AActor& guard = AddBot(level, {500, 500});
+    AActor& walker = AddBot(level, {500, 500});
+    BotOf(guard).guarding = true;
+    level.RunUntil([&] { return walker.x > Units(600); }, {}, Seconds(2));
+    EXPECT_FALSE(P_ProbePosition(walker, guard.x, guard.y));
 }
 
 TEST(Bots, TheDeadShareOneCountdownAndKeepOnlyTheChainsaw) {
