@@ -12,7 +12,7 @@ namespace host {
 namespace {
 
 // A new window takes at most this much of the desktop's width and height.
-constexpr int DesktopSharePercent = 85;
+constexpr int DesktopSharePercent = 90;
 
 [[noreturn]] void Fail(const std::string& what) { throw DisplayError(what + ": " + SDL_GetError()); }
 
@@ -24,12 +24,19 @@ Size DesktopSize() {
     return {mode.w, mode.h};
 }
 
-// The largest whole multiple of the shape that sits comfortably on the desktop.
+// The largest size in the shape's proportions that fits the room.
+Size FitInto(Size room, Size shape) {
+    const int height = room.width * shape.height / shape.width;
+    return height <= room.height ? Size{room.width, height}
+                                 : Size{room.height * shape.width / shape.height, room.height};
+}
+
+// The largest whole multiple of the shape that sits comfortably on the desktop. A shape too large for that is shrunk.
 Size WindowSizeFor(Size shape) {
     const Size desktop = DesktopSize();
-    const int factor = std::max(1, std::min(desktop.width * DesktopSharePercent / 100 / shape.width,
-                                            desktop.height * DesktopSharePercent / 100 / shape.height));
-    return {shape.width * factor, shape.height * factor};
+    const Size room{desktop.width * DesktopSharePercent / 100, desktop.height * DesktopSharePercent / 100};
+    const int factor = std::min(room.width / shape.width, room.height / shape.height);
+    return factor > 0 ? Size{shape.width * factor, shape.height * factor} : FitInto(room, shape);
 }
 
 void SetFullscreen(SDL_Window* window, bool fullscreen) {
@@ -117,10 +124,7 @@ void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 
 
 void Display::FitLayout(Size frame, Size windowSize) {
     if (layout.frame == frame && layout.window == windowSize) return;
-    Size picture{windowSize.width, windowSize.width * pictureShape.height / pictureShape.width};
-    if (picture.height > windowSize.height) {
-        picture = {windowSize.height * pictureShape.width / pictureShape.height, windowSize.height};
-    }
+    const Size picture = FitInto(windowSize, pictureShape);
     layout = {frame, windowSize, picture, std::vector<std::uint16_t>(picture.width)};
     for (int x = 0; x < picture.width; ++x) {
         layout.sourceColumns[x] = static_cast<std::uint16_t>(x * frame.width / picture.width);

@@ -50,7 +50,7 @@ public:
     Display& operator=(const Display&) = delete;
 
     // Shows the window, or refits it, for frames that look right in the proportions of `shape`, which is also the
-    // window's least size. Full-screen keeps the desktop's own mode.
+    // window's least size if the desktop has room for it. Full-screen keeps the desktop's own mode.
     void Open(Size shape, bool fullscreen);
 
     // Shows a frame in 0x00RRGGBB colours, as large as the window allows. Never waits for the monitor.

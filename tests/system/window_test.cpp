@@ -82,6 +82,22 @@ TEST(Window, TheMenusStartSaveLoadAndQuitAGame) {
     EXPECT_THAT(program.Folder().Read("brasksv1.bks"), testing::StartsWith("FIRST DIVE"));
 }
 
+TEST(Window, AModeLargerThanTheDesktopIsShrunkToFit) {
+    const VirtualDesktop desktop(640, 400);
+    Program program;
+    desktop.Host(program);
+    program.Start({"-width", "800", "-height", "600", "+set", "fullscreen", "0", "+set", "wipetype", "0"});
+    ASSERT_TRUE(program.AwaitLogged(FirstLevel));
+    desktop.Do("mousemove 320 200 key --delay 100 grave");
+    desktop.TypeLine("screenshot");
+    ASSERT_TRUE(program.AwaitLogged("screen shot\n"));
+
+    const Screenshot shown = desktop.Look();
+    EXPECT_THAT(shown.colors, testing::Contains(testing::Ne(0U)));
+    EXPECT_EQ(std::count(shown.colors.begin(), shown.colors.begin() + shown.width, 0U),
+              shown.width);  // bare desktop above the window
+}
+
 TEST(Window, WithoutADisplayTheProgramSaysSo) {
     Program program;
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {

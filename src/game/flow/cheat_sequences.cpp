@@ -26,14 +26,15 @@ bool CanBeParameter(char key) { return key != '\0' && key != '\x01' && key != '\
 
 }  // namespace
 
-// None has a 't' in it, which would open the chat line.
+// The keys still do their usual work, so none has a 't' (chat) or a 'b' (add a bot) in it, and the last, which is typed
+// on the automap, none of that map's letters.
 EnumArray<TypedCheat, CheatSequence, TypedCheatCount> CheatSequences = {{{
     {Scrambled("ulorgan"), TwoDigits},
-    {Scrambled("ulbreaker")},
+    {Scrambled("ulgrinder")},
     {Scrambled("ulironhull")},
     {Scrambled("ulsalvage")},
     {Scrambled("ulpowder")},
-    {Scrambled("ulbrinewalk")},
+    {Scrambled("ulswellwalk")},
     {Scrambled("ulseep")},
     {Scrambled("ulriggingh")},
     {Scrambled("ulriggings")},
@@ -43,8 +44,8 @@ EnumArray<TypedCheat, CheatSequence, TypedCheatCount> CheatSequences = {{{
     {Scrambled("ulriggingl")},
     {Scrambled("ulrigging")},
     {Scrambled("uldive"), TwoDigits},
-    {Scrambled("ulbearing")},
-    {Scrambled("ulsounding")},
+    {Scrambled("ulheading")},
+    {Scrambled("ulsurveyor")},
 }}};
 
 bool Cheat_MatchKey(CheatSequence& sequence, char key) {

@@ -131,8 +131,8 @@ bool HandleLetter(int letter) {
             Report(FollowViewer ? AMSTR_FOLLOWON : AMSTR_FOLLOWOFF);
             return true;
         case 'g':
-            View.gridShown = !View.gridShown;
-            Report(View.gridShown ? AMSTR_GRIDON : AMSTR_GRIDOFF);
+            View.GridShown = !View.GridShown;
+            Report(View.GridShown ? AMSTR_GRIDON : AMSTR_GRIDOFF);
             return true;
         case 'm':
             C_Print("%s %d\n", D_String(AMSTR_MARKEDSPOT).c_str(), NextMark);
@@ -153,7 +153,7 @@ bool HandlePress(const InputEvent& event) {
 
 bool HandleRevealCheat(char character) {
     if (IsDeathmatch() || !Cheat_MatchKey(CheatSequences[TypedCheat::RevealMap], character)) return false;
-    View.reveal = static_cast<RevealLevel>((static_cast<int>(View.reveal) + 1) % RevealLevelCount);
+    View.MapRevealLevel = static_cast<RevealLevel>((static_cast<int>(View.MapRevealLevel) + 1) % RevealLevelCount);
     return true;
 }
 

@@ -71,6 +71,13 @@ int LeftEdge(const std::vector<ScoreRow>& rows) {
     return ScreenCanvas->Width / 2 - (widest + WidthBesideNames) * UiScaleX / 2;
 }
 
+// A table that would run off the screen moves up, as far as its clock allows.
+int TopEdge(int rowCount) {
+    const int usual = std::max(StatusBarY / 2 - TableRise, TableRise);
+    const int fitting = ScreenCanvas->Height - rowCount * RowPitch * UiScaleY;
+    return std::min(usual, std::max(fitting, Margin * UiScaleY));
+}
+
 void DrawRow(const ScoreRow& row, int x, int y) {
     DCanvas& screen = *ScreenCanvas;
     const int bottom = y + MessageFont[0]->height * UiScaleY;
@@ -99,7 +106,7 @@ void HUD_DrawFragTable(const PlayerRecord& watcher) {
     if (CommandLine.HasSwitch("-noscores")) return;
     const std::vector<ScoreRow> rows = PlayerRows(ViewedPlayer(watcher));
     const int x = LeftEdge(rows);
-    int y = std::max(StatusBarY / 2 - TableRise, TableRise);
+    int y = TopEdge(static_cast<int>(rows.size()) + BotCount);
     if (timelimit.IsOn() && GamePhase == GP_Level) DrawTimeLeft(y - Margin * UiScaleY);
 
     for (const ScoreRow& row : rows) {

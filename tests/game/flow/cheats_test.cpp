@@ -30,9 +30,9 @@ void TogglePower(Power power) {
 
 TEST(TypedCheats, EachSequenceCompletesItsOwnCheat) {
     const std::array<std::string_view, TypedCheatCount> typed{
-        "ulorgan07",  "ulbreaker",  "ulironhull", "ulsalvage",  "ulpowder",   "ulbrinewalk",
+        "ulorgan07",  "ulgrinder",  "ulironhull", "ulsalvage",  "ulpowder",   "ulswellwalk",
         "ulseep",     "ulriggingh", "ulriggings", "ulriggingi", "ulriggingd", "ulriggingm",
-        "ulriggingl", "ulrigging",  "uldive02",   "ulbearing",  "ulsounding"};
+        "ulriggingl", "ulrigging",  "uldive02",   "ulheading",  "ulsurveyor"};
     for (int cheat = 0; cheat < TypedCheatCount; ++cheat) {
         for (int other = 0; other < TypedCheatCount; ++other) {
             const bool menuOnTheWay =

@@ -128,7 +128,7 @@ public:
     }
 
 private:
-    bool Revealing() const { return view.reveal != RevealLevel::Nothing; }
+    bool Revealing() const { return view.MapRevealLevel != RevealLevel::Nothing; }
 
     // Null for a line that the map does not show.
     const MapPen* PenFor(const Line& line) const {
@@ -187,14 +187,14 @@ void AM_DrawLevel(const MapView& view, const AActor& camera) {
     if (!ViewActive) screen.FillRect(0, 0, area.width, area.height, view.colors.background.color);
 
     const MapPainter painter(view, camera, area);
-    if (view.gridShown) painter.DrawGrid();
+    if (view.GridShown) painter.DrawGrid();
     painter.DrawLines();
     if (Multiplayer) {
         painter.DrawPlayers();
     } else {
         painter.DrawLonePlayer();
     }
-    if (view.reveal == RevealLevel::LinesAndThings) painter.DrawThings();
+    if (view.MapRevealLevel == RevealLevel::LinesAndThings) painter.DrawThings();
     if (!ViewActive) screen.Row((area.height + 1) / 2)[area.width / 2] = view.colors.crosshair.color;
     painter.DrawMarks();
 }

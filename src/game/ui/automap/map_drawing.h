@@ -19,8 +19,8 @@ struct MapView {
     MapWindow window;
     MapColors colors;
     std::array<std::optional<MapPoint>, MarkCount> marks;
-    bool gridShown = false;
-    RevealLevel reveal = RevealLevel::Nothing;
+    bool GridShown = false;
+    RevealLevel MapRevealLevel = RevealLevel::Nothing;
 };
 
 // Over the view while `ViewActive` is set, and otherwise over all of the screen above the status bar.

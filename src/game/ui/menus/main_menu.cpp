@@ -125,7 +125,7 @@ Menu& M_MainMenu() { return MainMenu; }
 void M_InitMainMenu() {
     if (!HasShortMainMenu()) return;
     std::erase_if(MainMenu.items, [](const ClassicMenuItem& item) { return item.picture == HelpLinePicture; });
-    MainMenu.layout.y = 72;
+    MainMenu.layout.y += ClassicMenu::LineHeight / 2;
 }
 
 void M_LeaveFullConsole() {

@@ -43,11 +43,9 @@ void ChooseEpisode(int line) {
     M_PushMenu(SkillMenu);
 }
 
-ClassicMenu EpisodeMenu({.x = 48, .y = 63, .pictures = {{"M_EPISOD", 54, 38}}}, {
-                                                                                    {"M_EPI1", 'k', ChooseEpisode},
-                                                                                    {"M_EPI2", 't', ChooseEpisode},
-                                                                                    {"M_EPI3", 'i', ChooseEpisode},
-                                                                                });
+ClassicMenu EpisodeMenu({.x = 48, .y = 63, .pictures = {{"M_EPISOD", 54, 38}}}, {{"M_EPI1", 'k', ChooseEpisode},
+                                                                                 {"M_EPI2", 't', ChooseEpisode},
+                                                                                 {"M_EPI3", 'i', ChooseEpisode}});
 
 const ConsoleCommand newGameCommand("menu_game", M_MenuCommand<M_ChooseNewGame>);
 

@@ -37,14 +37,14 @@ Expression LookToward(const AActor& body, const AActor& attacker) {
 }  // namespace
 
 void StatusFace::Show(Mood newMood, int face, int tics) {
-    if (newMood < mood) return;
-    mood = newMood;
-    index = face;
-    ticsLeft = tics;
+    if (newMood < FacePriority) return;
+    FacePriority = newMood;
+    FaceIndex = face;
+    FaceCount = tics;
 }
 
 void StatusFace::NoticeNewWeapon(const PlayerRecord& player) {
-    if (mood > Mood::Armed || player.bonusCount == 0 || player.weaponOwned == knownWeapons) return;
+    if (FacePriority > Mood::Armed || player.bonusCount == 0 || player.weaponOwned == knownWeapons) return;
     knownWeapons = player.weaponOwned;
     Show(Mood::Armed, FaceFor(player, Expression::EvilGrin), GrinTics);
 }
@@ -54,17 +54,17 @@ void StatusFace::NoticeDamage(const PlayerRecord& player) {
     const AActor* body = player.body;
     const AActor* attacker = player.attacker;
     const bool attacked = body != nullptr && attacker != nullptr && attacker != body;
-    const bool badly = oldHealth - player.health > MuchPain;
+    const bool badly = FaceOldHealth - player.health > MuchPain;
     if (attacked) {
         Show(Mood::Attacked, FaceFor(player, badly ? Expression::Ouch : LookToward(*body, *attacker)), PainTics);
-    } else if (mood <= Mood::Hurt) {
+    } else if (FacePriority <= Mood::Hurt) {
         Show(badly ? Mood::Attacked : Mood::Hurt, FaceFor(player, badly ? Expression::Ouch : Expression::Rampage),
              PainTics);
     }
 }
 
 void StatusFace::NoticeFiring(const PlayerRecord& player) {
-    if (mood > Mood::Firing) return;
+    if (FacePriority > Mood::Firing) return;
     if (!player.attackDown) {
         ticsToRampage = NotFiring;
     } else if (ticsToRampage == NotFiring) {
@@ -83,10 +83,10 @@ void StatusFace::RunTic(const PlayerRecord& player) {
     if (player.cheats.Has(Cheat::God) || player.powers[Power::Invulnerability] != 0) {
         Show(Mood::Invulnerable, GodFace, 1);
     }
-    if (ticsLeft == 0) {
-        mood = Mood::Idle;
+    if (FaceCount == 0) {
+        FacePriority = Mood::Idle;
         Show(Mood::Idle, FirstFaceFor(player) + M_PresentationRandom() % IdleFaceCount, GlanceTics);
     }
-    --ticsLeft;
-    oldHealth = player.health;
+    --FaceCount;
+    FaceOldHealth = player.health;
 }

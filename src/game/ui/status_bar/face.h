@@ -11,7 +11,7 @@ inline constexpr int FacesPerPainLevel = 8;
 inline constexpr int PainLevelCount = 5;
 inline constexpr int GodFace = PainLevelCount * FacesPerPainLevel;
 inline constexpr int DeadFace = GodFace + 1;
-inline constexpr int FaceCount = DeadFace + 1;
+inline constexpr int FacePictureCount = DeadFace + 1;
 
 class StatusFace {
 public:
@@ -19,7 +19,7 @@ public:
     explicit StatusFace(const PlayerRecord& player) : knownWeapons(player.weaponOwned) {}
 
     void RunTic(const PlayerRecord& player);
-    int Index() const { return index; }
+    int Index() const { return FaceIndex; }
 
 private:
     // While a mood lasts, only those of its own rank or above can replace it.
@@ -32,10 +32,10 @@ private:
 
     static constexpr int NotFiring = -1;
 
-    int index = 0;
-    Mood mood = Mood::Idle;
-    int ticsLeft = 0;
-    int oldHealth = -1;
+    int FaceIndex = 0;
+    Mood FacePriority = Mood::Idle;
+    int FaceCount = 0;  // tics for which the picture stays
+    int FaceOldHealth = -1;
     int ticsToRampage = NotFiring;
     decltype(PlayerRecord::weaponOwned) knownWeapons{};
 };

@@ -52,6 +52,6 @@ BarPictures ST_LoadPictures(int skin) {
         .faceBackground = &V_Picture("STFBANY"),
         .bar = &V_Picture("STBAR"),
     };
-    for (int face = 0; face < FaceCount; ++face) pictures.faces[face] = &LoadFace(skin, FaceSuffix(face));
+    for (int face = 0; face < FacePictureCount; ++face) pictures.faces[face] = &LoadFace(skin, FaceSuffix(face));
     return pictures;
 }

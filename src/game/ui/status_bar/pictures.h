@@ -21,7 +21,7 @@ struct BarPictures {
     DigitPictures smallDigits{};
     std::array<const Picture*, ArmsCount> missingArms{};
     std::array<const Picture*, KeyIconCount> keys{};
-    std::array<const Picture*, FaceCount> faces{};
+    std::array<const Picture*, FacePictureCount> faces{};
     const Picture* percent = nullptr;
     const Picture* minus = nullptr;
     const Picture* armsPanel = nullptr;

@@ -28,6 +28,11 @@ content::WadFile BarData() {
     content::Picture giant(40, 60, '#');
     giant.topOffset = 30;
     wad.Add("STFGOD0", giant.PatchLump());
+
+    AddLetter(wad, "STFDEAD0", 'D');
+    wad.AddText("S_SKIN", "name = Pearl face = prl");
+    AddLetter(wad, "PERLA0", 'p');
+    AddLetter(wad, "PRLGOD0", 'G');
     return wad;
 }
 
@@ -105,6 +110,16 @@ TEST_F(StatusBar, AnOversizedFaceIsErasedWithinTheBar) {
     player.cheats = {};
     game.Run();
     EXPECT_EQ(Field(20, 170, 174), "");
+}
+
+TEST_F(StatusBar, ASkinBringsSomeFacesAndBorrowsTheRest) {
+    game.Type("skin pearl");
+    player.cheats.Set(Cheat::God);
+    ST_RunTic();
+    EXPECT_EQ(Field(2, 143, 147), "G");
+    player.health = 0;
+    ST_RunTic();
+    EXPECT_EQ(Field(2, 143, 147), "D");
 }
 
 TEST_F(StatusBar, IsCenteredOrStretchedOnALargerScreen) {
@@ -192,7 +207,7 @@ TEST_F(StatusBar, TypedCheatsNeedPermissionButForTheChainsaw) {
     EXPECT_NE(player.powers[Power::ComputerMap], 0);
 
     deathmatch.SetAtOnce("1");
-    TypeKeys(" ulironhull ulbreaker");
+    TypeKeys(" ulironhull ulgrinder");
     EXPECT_TRUE(player.cheats.Has(Cheat::God));
     EXPECT_TRUE(game.printed.Contains("sv_cheats"));
     EXPECT_TRUE(player.weaponOwned[Weapon::Chainsaw]);

@@ -64,6 +64,14 @@ TEST_F(Chat, SendsTheEditedLine) {
     EXPECT_THAT(Said(), EndsWith(": two words\n"));
 }
 
+TEST_F(Chat, TheSecondModeSpeaksToTheTeam) {
+    LocalPlayer().userInfo = {.name = "Ada", .team = "red"};
+    game.Type("messagemode2");
+    TypeKeys("left");
+    G_HandleEvent(KeyPress(KeyCode::Enter));
+    EXPECT_THAT(Said(), EndsWith("(Ada): left\n"));
+}
+
 TEST_F(Chat, ALongLineScrollsAndEnds) {
     game.Type("messagemode");
     TypeKeys(std::string(123, 'a') + "endless");
@@ -131,17 +139,21 @@ TEST_F(Scoreboard, RanksThePlayersUnderTheClock) {
     EXPECT_EQ(Row(36), "LEVEL ENDS IN 01:28:30");
 }
 
-TEST_F(Scoreboard, MayRunOffTheScreen) {
-    Join(1, std::string(90, 'W'), 0);
+TEST_F(Scoreboard, MovesUpToShowEveryBot) {
     BotCount = MaxBots;
-    Bots[0].frags = 7;
+    Bots[MaxBots - 1].frags = 7;
     C_ExecuteText("+showscores");
     StatusBarRedraw = false;
-    EXPECT_THAT(Row(48), HasSubstr("ADA"));
+    EXPECT_THAT(Row(30), HasSubstr("ADA"));
+    EXPECT_THAT(Row(190, 150), StartsWith("7 "));
     EXPECT_TRUE(StatusBarRedraw);
+}
 
-    PlayerInGame[1] = false;
-    EXPECT_THAT(Row(58, 150), StartsWith("7 "));
+TEST_F(Scoreboard, MayStillRunOffTheScreen) {
+    for (int number = 1; number < MaxPlayers; ++number) Join(number, std::string(90, 'W'), 0);
+    BotCount = MaxBots;
+    C_ExecuteText("+showscores");
+    EXPECT_THAT(Row(12), HasSubstr("ADA"));
 }
 
 }  // namespace

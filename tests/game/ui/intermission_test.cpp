@@ -3,14 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "core/text/strings.h"
+#include "sound/channels.h"
 #include "support/legible_pictures.h"
+#include "support/sound_data.h"
 #include "support/test_level.h"
 #include "world/edition.h"
 
 namespace {
 
 content::WadFile IntermissionData() {
-    content::WadFile wad;
+    content::WadFile wad = SoundData("weapons/pistol TONE weapons/rocklx TONE weapons/shotgr TONE");
     AddLegibleFont(wad);
     AddDigits(wad, "WINUM");
     for (const char* page : {"INTERPIC", "WIMAP1"}) AddBlank(wad, page, 320, 200);
@@ -110,6 +112,28 @@ TEST_F(Intermission, OnePressFinishesTheCountAndTheNextLeaves) {
     EXPECT_EQ(PendingAction, PA_None);
     Run(1);
     EXPECT_EQ(PendingAction, PA_NextMap);
+}
+
+TEST_F(Intermission, TicksWhileItCountsAndSoundsEachPress) {
+    StartTestSound();
+    const auto heard = [] {
+        std::string names;
+        for (const SoundChannel& channel : SoundChannels()) {
+            if (channel.IsBusy()) names += SoundTable[channel.RequestedIndex].Name;
+        }
+        S_HaltEveryChannel();
+        return names;
+    };
+    Begin();
+    Run(35);
+    EXPECT_THAT(ConsoleText(), testing::HasSubstr("\"d_vn2int\" not found"));  // the fixture has no songs
+    EXPECT_EQ(heard(), "");
+    Run(1);
+    EXPECT_EQ(heard(), "weapons/pistol");
+    Press();
+    EXPECT_EQ(heard(), "weapons/rocklx");
+    Press();
+    EXPECT_EQ(heard(), "weapons/shotgr");
 }
 
 TEST_F(Intermission, ListsTheFirstFourOfATeamWithTheirFrags) {

@@ -94,7 +94,7 @@ TEST_F(Automap, ColorsLinesByWhatTheySeparate) {
     Players[0].powers[Power::ComputerMap] = 1;
     EXPECT_THAT(colors(), testing::ElementsAre(unseen, unseen, unseen, unseen));
 
-    TypeKeys("gulsounding");  // whose last letter switches the grid off again
+    TypeKeys("ulsurveyor");
     EXPECT_THAT(colors(), testing::ElementsAre(ceiling, level, teleport, wall, floor));
 }
 
@@ -132,6 +132,26 @@ TEST_F(Automap, TurnsWithTheViewer) {
     C_ExecuteText("am_rotate 1");
     EXPECT_THAT(Crossings(65), testing::IsSubsetOf({95, 96, 223, 224})) << "the long walls now run up the screen";
     EXPECT_THAT(Crossings(77), testing::Contains(testing::AnyOf(159, 160))) << "and so does the arrow";
+}
+
+TEST_F(Automap, ShowsOtherPlayersButNotInADeathmatch) {
+    const auto pixelsOf = [](Rgb color) {
+        Draw();
+        return CountPixels(*ScreenCanvas, IndexFor(color));
+    };
+    Players[0].userInfo.color = 0x00ff00;
+    Players[1].userInfo.color = 0x0000ff;
+    Players[1].body = new AActor(Units(320), Units(128), 0, ActorType::Player);
+    PlayerInGame[1] = true;
+    for (Line& line : Lines) line.flags.Set(LineFlag::Seen, false);
+    EXPECT_GT(pixelsOf(0x0000ff), 10);
+    deathmatch.SetAtOnce("1");
+    EXPECT_EQ(pixelsOf(0x0000ff), 0);
+    EXPECT_GT(pixelsOf(0x00ff00), 10);
+
+    Multiplayer = false;
+    EXPECT_EQ(pixelsOf(0x00ff00), 0);
+    EXPECT_GT(pixelsOf(0xffffff), 10);
 }
 
 TEST_F(Automap, HasAGridOfBlockmapCells) {
