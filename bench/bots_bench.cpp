@@ -21,8 +21,8 @@ void PlayMatch(benchmark::State& state, const content::MapBuilder& map) {
 }
 
 void BotDeathmatch(benchmark::State& state) { PlayMatch(state, Armoury()); }
-BENCHMARK(BotDeathmatch)->Iterations(Seconds(120))->Unit(benchmark::kMicrosecond);
-BENCHMARK(BotDeathmatch)->Iterations(Seconds(1200))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BotDeathmatch)->Name("BotDeathmatch/2")->Iterations(Seconds(120))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BotDeathmatch)->Name("BotDeathmatch/20")->Iterations(Seconds(1200))->Unit(benchmark::kMicrosecond);
 
 void BotFlagMatch(benchmark::State& state) {
     const DArgs arguments = CommandLine;

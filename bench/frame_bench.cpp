@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "allocations.h"
 #include "core/console/command.h"
 #include "render/canvas/screen.h"
 #include "render/textures/colormaps.h"
@@ -50,17 +51,21 @@ void FrameAgainstBareLoop(benchmark::State& state, content::Point from, double d
     double frames = 0;
     double loops = 0;
     double sprites = 0;
+    std::int64_t allocations = 0;  // of the last round, by which time the work lists have grown
     for (auto _ : state) {
+        const std::int64_t allocationsBefore = AllocationCount();
         loops += ProcessorSecondsOf([](int) { BareLoop(*ScreenCanvas, R_FlatPixels(0), R_ColormapBlock(0)); });
         const double seconds = ProcessorSecondsOf([&](int step) {
             stage.Look({from.x + step, from.y + step}, degrees - step * 0.5);
             stage.Render();
             sprites += static_cast<double>(VisSprites.size());
         });
+        allocations = AllocationCount() - allocationsBefore;
         frames += seconds;
         state.SetIterationTime(seconds / Viewpoints);
     }
     const double count = static_cast<double>(state.iterations()) * Viewpoints;
+    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["sprites"] = sprites / count;
     state.counters["loop_ms"] = loops / count * 1000;
     state.counters["frame_ms"] = frames / count * 1000;

@@ -1,19 +1,15 @@
 // The speed of loading a level and of running it without drawing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
+#include "allocations.h"
 #include "core/config/command_line.h"
 #include "play/actors/states.h"
 #include "play/level/level_loader.h"
 #include "support/test_level.h"
 
 namespace {
-
-std::atomic<std::int64_t> Allocations = 0;
 
 using content::Box;
 
@@ -75,25 +71,16 @@ void HuntingMonsters(benchmark::State& state) {
     const PlayerCommand command{.buttons = BT_Attack, .yaw = 400, .forward = RunMove};
     level.Run(Seconds(5), command);
 
-    const std::int64_t allocationsBefore = Allocations;
+    const std::int64_t allocationsBefore = AllocationCount();
     for (auto _ : state) level.Run(1, command);
-    const std::int64_t allocations = Allocations - allocationsBefore;
+    const std::int64_t allocations = AllocationCount() - allocationsBefore;
 
     using benchmark::Counter;
     state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["x_real_time"] = {1.0 / TicRate, Counter::kIsIterationInvariantRate};
-    state.counters["per_monster"] = {static_cast<double>(count), Counter::kIsIterationInvariantRate | Counter::kInvert};
+    state.counters["times_real_time"] = {1.0 / TicRate, Counter::kIsIterationInvariantRate};
+    state.counters["per_monster_tic"] = {static_cast<double>(count),
+                                         Counter::kIsIterationInvariantRate | Counter::kInvert};
 }
 BENCHMARK(HuntingMonsters)->Arg(1000)->Arg(8000)->Iterations(Seconds(20))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counts what the program takes from the system's heap.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }

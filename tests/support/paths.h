@@ -6,3 +6,4 @@
 std::string ProgramPath();     // the "ulmaris" executable
 std::string EngineDataPath();  // "ulmaris.wad"
 std::string SampleFolder();    // holds the sample game; no closing slash
+std::string SourceFolder();    // the root of the repository; no closing slash

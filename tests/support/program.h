@@ -22,8 +22,8 @@ class Program {
 public:
     static constexpr int DefaultTimeoutSeconds = 60;
 
-    // The folder starts with a copy of the program and its data, so that it is the program's own folder too. Without the
-    // sample game there is only the engine's data file.
+    // The folder starts with a copy of the program and its data, so that it is the program's own folder too. Without
+    // the sample game there is only the engine's data file.
     explicit Program(bool withSampleGame = true);
     ~Program();
 
@@ -40,6 +40,7 @@ public:
     // The same in steps, for several programs at once. One that has not ended in time is killed.
     void Start(const std::vector<std::string>& arguments);
     bool AwaitLogged(std::string_view text, int timeoutSeconds = DefaultTimeoutSeconds) const;
+    int ProcessId() const { return process; }
     void SendSignal(int signal) const;
     ProgramResult Wait(int timeoutSeconds = DefaultTimeoutSeconds);
 
