@@ -15,6 +15,8 @@ void SleepUntil(std::int64_t microseconds) {
     std::this_thread::sleep_until(Clock::time_point(std::chrono::microseconds(microseconds)));
 }
 
-void SleepMilliseconds(std::int64_t milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void SleepMilliseconds(std::int64_t milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 }  // namespace host

@@ -64,7 +64,9 @@ int C_KeyNumberForName(std::string_view name) {
     return KeyCode::None;
 }
 
-std::string C_NameOfKey(int key) { return IsKeyCode(key) && !KeyNameTable[key].empty() ? KeyNameTable[key] : Format("#%d", key); }
+std::string C_NameOfKey(int key) {
+    return IsKeyCode(key) && !KeyNameTable[key].empty() ? KeyNameTable[key] : Format("#%d", key);
+}
 
 std::string C_DescribeKeys(BoundKeys keys) {
     if (keys.first == KeyCode::None) return keys.second == KeyCode::None ? "???" : C_NameOfKey(keys.second);

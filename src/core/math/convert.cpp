@@ -5,7 +5,9 @@
 
 #include "core/console/print.h"
 
-std::int32_t TextToInt(std::string_view text) { return SaturateToInt(std::strtoll(std::string(text).c_str(), nullptr, 10)); }
+std::int32_t TextToInt(std::string_view text) {
+    return SaturateToInt(std::strtoll(std::string(text).c_str(), nullptr, 10));
+}
 
 double TextToFloat(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
 

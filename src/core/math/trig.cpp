@@ -31,7 +31,9 @@ BinaryAngle SlopeAngleEntry(int index) {
 }
 
 // The angle between a vector and the axis along which it is longer.
-BinaryAngle AngleFromAxis(FixedPoint shorter, FixedPoint longer) { return SlopeAngleTable[R_SlopeIndex(shorter, longer)]; }
+BinaryAngle AngleFromAxis(FixedPoint shorter, FixedPoint longer) {
+    return SlopeAngleTable[R_SlopeIndex(shorter, longer)];
+}
 
 }  // namespace
 

@@ -133,7 +133,8 @@ TOUCHES_HEADERS ZoneBlock* FirstBlock() {
 }
 
 std::span<std::byte> I_AllocZoneMemory() {
-    if (const auto value = CommandLine.SwitchValue("-heapsize")) HeapSizeMegabytes = static_cast<float>(TextToFloat(*value));
+    if (const auto value = CommandLine.SwitchValue("-heapsize"))
+        HeapSizeMegabytes = static_cast<float>(TextToFloat(*value));
     const double wanted = static_cast<double>(HeapSizeMegabytes) * Megabyte;
     const bool possible = wanted >= ZoneHeaderSize + BlockHeaderSize && wanted <= INT32_MAX;
     const std::size_t size = FloatToInt(wanted) / ZoneAlignment * ZoneAlignment;

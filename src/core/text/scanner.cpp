@@ -152,7 +152,8 @@ double SC_RequireFloat() {
 
 void SC_ExpectWord(std::string_view expected) {
     SC_RequireWord();
-    if (!SC_WordIs(expected)) SC_RaiseError("Expected '%s', got '%s'.", std::string(expected).c_str(), script.word.c_str());
+    if (!SC_WordIs(expected))
+        SC_RaiseError("Expected '%s', got '%s'.", std::string(expected).c_str(), script.word.c_str());
 }
 
 const std::string& SC_Word() { return script.word; }

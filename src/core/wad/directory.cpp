@@ -34,7 +34,8 @@ WadDirectory ReadWadDirectory(const host::InputFile& file) {
     const std::int32_t lumpCount = header.SignedLE32();
     const std::int32_t directoryOffset = header.SignedLE32();
     if (header.Failed()) return Damaged("its header is cut short");
-    if (!LiesInside(file, directoryOffset, lumpCount * EntrySize)) return Damaged("its directory lies outside the file");
+    if (!LiesInside(file, directoryOffset, lumpCount * EntrySize))
+        return Damaged("its directory lies outside the file");
 
     const ByteVector entryBytes = ReadUpTo(file, directoryOffset, lumpCount * EntrySize);
     ByteReader entries(entryBytes);

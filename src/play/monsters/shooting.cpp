@@ -1,6 +1,5 @@
 // The monsters that fire bullets, and the rail that patches may give them.
 
-
 #include "core/math/trig.h"
 #include "play/actors/states.h"
 #include "play/combat/attacks.h"

@@ -173,7 +173,8 @@ void FlushGroup(int x, Writer writer) {
     }
     while (allHaveSpans) {
         RowSpan shared = *next[0];
-        for (const RowSpan* span : next) shared = {std::max(shared.first, span->first), std::min(shared.last, span->last)};
+        for (const RowSpan* span : next)
+            shared = {std::max(shared.first, span->first), std::min(shared.last, span->last)};
         if (shared.first <= shared.last) writer.template Write<Width>(x, shared);
         // Finish every slot down to the shared span's last row.
         for (int k = 0; k < Width; ++k) {

@@ -156,7 +156,8 @@ void R_PostsIntoComposite(const std::vector<ColumnLayer>& layers, int height, By
     // A post cannot begin at the row whose number is the end mark.
     for (int top = 0; top < std::min<int>(rows, PictureColumn::EndMark); ++top) {
         if (!covered[top]) continue;
-        const int length = static_cast<int>(std::find(covered.begin() + top, covered.end(), false) - covered.begin()) - top;
+        const int length =
+            static_cast<int>(std::find(covered.begin() + top, covered.end(), false) - covered.begin()) - top;
         out.U8(top);
         out.U8(length);
         out.U8(0);

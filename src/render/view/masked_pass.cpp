@@ -77,7 +77,8 @@ void ClipAtHeight(const VisSprite& sprite, FixedPoint height, bool hideBelow) {
 void ClipByControlPlanes(const VisSprite& sprite, const Sector& control) {
     const Sector* const around = ViewControlSector;
     if (control.floorHeight > sprite.GZ) {
-        ClipAtHeight(sprite, control.floorHeight, control.floorHeight <= ViewZ || (around && around->floorHeight < ViewZ));
+        ClipAtHeight(sprite, control.floorHeight,
+                     control.floorHeight <= ViewZ || (around && around->floorHeight < ViewZ));
     }
     if (control.ceilingHeight < sprite.GZT) {
         ClipAtHeight(sprite, control.ceilingHeight, around && around->ceilingHeight <= ViewZ);
@@ -94,8 +95,9 @@ void R_ClipAndDrawSprite(const VisSprite& sprite) {
 void SortSprites() {
     FarToNear.clear();
     for (const VisSprite& sprite : VisSprites) FarToNear.push_back(&sprite);
-    std::sort(FarToNear.begin(), FarToNear.end(),
-              [](const VisSprite* a, const VisSprite* b) { return a->Depth != b->Depth ? a->Depth > b->Depth : a < b; });
+    std::sort(FarToNear.begin(), FarToNear.end(), [](const VisSprite* a, const VisSprite* b) {
+        return a->Depth != b->Depth ? a->Depth > b->Depth : a < b;
+    });
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ struct VisSprite {
     FixedPoint Depth = 0;
     FixedPoint XScale = 0;
     FixedPoint YScale = 0;
-    FixedPoint StartFrac = 0;  // the picture column at X1
-    FixedPoint XIScale = 0;    // and its step, negative when mirrored
-    WideFixed TextureMid = 0;  // its top above the eye
+    FixedPoint StartFrac = 0;        // the picture column at X1
+    FixedPoint XIScale = 0;          // and its step, negative when mirrored
+    WideFixed TextureMid = 0;        // its top above the eye
     const Picture* Patch = nullptr;  // null for a particle
     std::uint8_t particleColor = 0;
     const std::uint8_t* Colormap = nullptr;
