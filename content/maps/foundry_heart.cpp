@@ -106,7 +106,7 @@ void BuildCastingHall(Site& map) {
         map.Panel({side * 704, 96}, wall, "GEARS1", {.width = 128, .sill = 32, .glow = 48});
         for (const int y : {-160, 352}) map.Column({side * 400, y}, 28, "IRONRUST");
         map.PutAll(HangingCrucible, {{side * 240, -112}, {side * 240, 304}});
-        map.Put(Anvil, {side * 620, -230});
+        map.Put(Anvil, {side * 480, -270});
         map.Glow({side * 620, 96}, 120);
         const Point closet = map.Closet({side * 560, 512}, North, KeyShutters);
         map.Monsters(side < 0 ? Golem : Skitter, South, {closet});
@@ -115,8 +115,8 @@ void BuildCastingHall(Site& map) {
     map.Roof(Box(-128, -320, 128, 512), 416, "RUSTY", "IRONRUST");
     for (const int y : {-128, 288}) map.Roof(Box(-704, y, 704, y + 32), 256, "RUSTY", "GIRDER");
     map.Skylight(Box(-64, -32, 64, 224), 416);
-    map.Panel({-480, -320}, South, "PIPES");
-    map.Put(MegaSphere, map.Cache({480, -320}, South, "PIPES"));
+    map.Panel({-704, -208}, West, "GAUGES");
+    map.Put(MegaSphere, map.Cache({704, -208}, East, "GAUGES"));
     map.Sound(Ambience::Furnace, {{-240, 300}, {240, 300}});
 
     const Point key{-624, 96};

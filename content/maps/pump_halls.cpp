@@ -206,7 +206,9 @@ void BuildSettlingYard(Site& map) {
     for (const Point chimney : {Point{1640, 968}, {1480, 984}}) map.Tower(chimney, 56, 600, "BRICK");
     map.Lamps(TallArcLamp, {{1184, 40}, {1184, 720}, {1680, 270}, {1680, 434}});
 
-    // A flue behind the chimneys.
+    // A culvert behind an outfall; its far end shows between the chimneys.
+    map.Facade({1344, 1056}, North, 128, 256, "FALL1");
+    map.Line({1280, 1056}, {1408, 1056}).Grate("FALL1");
     map.Room(Box(1536, 1056, 1664, 1184), Works.Ceiling(96).Special(Secret).Whole());
     map.Room(Box(1280, 1056, 1408, 1072), Works.Ceiling(96));
     map.Room(Box(1280, 1072, 1536, 1184), Works.Ceiling(96).Special(Flashing));

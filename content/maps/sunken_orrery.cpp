@@ -134,9 +134,9 @@ void BuildGrotto(Site& map) {
     const RoomStyle shrine = Rotunda.Floor(0, "MOSAIC", "TRIM").Ceiling(176).Walls("BASALTW");
     map.Room(Box(-1696, 816, -1440, 1056), shrine);
     map.Switch({-1568, 1056}, North, "SW1STONE").Use(StartScriptAlways, {ThrowLever});
-    map.Lamps(TallGreenTorch, {{-1648, 1024}, {-1488, 1024}}, 64);
-    map.Panel({-1440, 960}, East, "BASALTL");
-    map.Put(HealthSphere, map.Cache({-1696, 960}, West, "BASALTL"));
+    map.Lamps(TallGreenTorch, {{-1628, 1036}, {-1508, 1036}}, 64);
+    map.Panel({-1440, 984}, East, "BASALTL");
+    map.Put(HealthSphere, map.Cache({-1696, 984}, West, "BASALTL"));
 
     map.Monsters(Snapper, East, {{-1280, -100}, {-1320, 100}, {-1420, 400}});
     map.Monsters(Brinekin, East, {{-1700, 320}, {-1880, 640}, {-1420, 740}, {-1568, 920}});
@@ -207,7 +207,7 @@ ByteVector LevelScripts() {
     code.Special(SpawnInFog, {RimSpots, Snapper, 64}).End();
 
     code.Here("both").Delay(20).Special(SwitchCamera, {OrreryCamera}).Special(Earthquake, {2, 70, 0, 32, OrrerySpot});
-    code.Special(SectorTint, {Sunlit, 255, 225, 150}).Special(FadeLight, {Sunlit, 240, 70});
+    code.Special(SectorTint, {Sunlit, 255, 240, 210}).Special(FadeLight, {Sunlit, 240, 70});
     code.Special(PolyTurnLeft, {Sun, 4, ForEver});
     for (int moon = 0; moon < Moons; ++moon) code.Special(PolyTurnRight, {FirstMoon + moon, 6 + 3 * moon, ForEver});
     code.PrintToAll("The orrery turns, and the tide with it.").Delay(105).Special(SwitchCamera);

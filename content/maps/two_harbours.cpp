@@ -95,11 +95,14 @@ void BuildBase(Site& map, const Team& team) {
         map.Panels({team.At(1024, 168 * y), team.At(1024, 448 * y)}, team.home, team.banner, {.sill = 64});
         map.Panel(team.At(1600, 128 * y), team.home, team.banner, {.sill = 48, .glow = 48});
         map.Panel(team.At(1600, 288 * y), team.home, "GLASS", {.sill = 48, .glow = 95});
-        map.Column(team.At(1248, 152 * y), 24, team.masonry);
+        map.Column(team.At(1248, 216 * y), 24, team.masonry);
         map.Lamps(team.torch, {team.At(1560, 64 * y)});
         map.Put(team.torch, team.At(996, 116 * y));
-        map.CeilingLamps({team.At(1248, 288 * y)});
+        map.CeilingLamps({team.At(1376, 288 * y)});
     }
+    // A screen, so that neither flag is in sight of the other.
+    map.Floor(team.Area(1176, -72, 1224, 72), 32, "BRASSPL", "TRIM");
+    map.Floor(team.Area(1184, -64, 1216, 64), 160, "BRASSPL", team.banner);
     map.Floor(Square(flag, 96), 24, "SANDSLAB", "TRIM");
     map.Floor(team.Area(1408, -64, 1472, 64), 32, team.mark, "TRIM");
     map.Skylight(Octagon(flag, 96), 240);
@@ -111,20 +114,20 @@ void BuildBase(Site& map, const Team& team) {
 
 // The blue team is born at the first three player starts, everybody else at the deathmatch starts.
 void PlaceStarts(Site& map) {
-    const Points starts{{1160, 0},    {1500, 220}, {1500, -220}, {1140, 230},
+    const Points starts{{1290, 0},    {1500, 220}, {1500, -220}, {1140, 230},
                         {1140, -230}, {900, 140},  {900, -140},  {900, 560}};
     for (int player = 0; player < std::ssize(starts); ++player)
         map.PlayerStart(player + 1, starts[player] * Blue.side, 0);
     map.DeathmatchStarts(
-        {{1500, 220}, {1500, -220}, {1160, 0}, {900, 560}, {900, -580}, {660, -160}, {-200, 560}, {-400, -580}}, {});
+        {{1500, 220}, {1500, -220}, {1290, 0}, {900, 560}, {900, -580}, {660, -160}, {-200, 560}, {-400, -580}}, {});
 }
 
 // Half of the bots' round: from one flag along a quay to the other harbour's gate.
 const Points HalfRound{Flag,     {1376, 256}, {1130, 304}, {930, 304},  Shotguns,    {620, 560},   {320, 560},
                        Launcher, {-320, 580}, {-620, 560}, {-800, 480}, {-930, 304}, {-1130, 304}, {-1376, 256}};
 // Then back over the bridge and once more across it, for those who are after what lies in the middle.
-const Points Crossing{Flag,   {1160, 0}, {880, 0},  {560, 0},  {280, 0},
-                      {0, 0}, {-280, 0}, {-560, 0}, {-880, 0}, {-1160, 0}};
+const Points Crossing{Flag,   {1280, 120}, {1140, 120}, {1100, 30}, {880, 0},    {560, 0},     {280, 0},
+                      {0, 0}, {-280, 0},   {-560, 0},   {-880, 0},  {-1100, 30}, {-1140, 120}, {-1280, 120}};
 
 }  // namespace
 

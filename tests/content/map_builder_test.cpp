@@ -112,6 +112,22 @@ std::vector<LineRecord> Openings(const MapRecords& map) {
     return lines;
 }
 
+TEST(MapBuilder, AnOverlayChangesRoomsButNeitherRockNorDoors) {
+    MapBuilder map;
+    map.Room(Box(0, 0, 128, 128), {.light = 100});
+    map.Door(Box(128, 0, 144, 128), {.light = 50});
+    map.Room(Box(144, 0, 192, 128), {.light = 120});  // wholly under the overlay
+    map.Overlay(Box(64, -64, 256, 256), [](RoomStyle& style) { style.light += 5; });
+
+    const MapRecords records = map.Records();
+    std::vector<int> lights;
+    for (const SectorRecord& sector : records.sectors) lights.push_back(sector.light);
+    std::sort(lights.begin(), lights.end());
+    EXPECT_EQ(lights, (std::vector{50, 100, 105, 125}));
+    for (const Point vertex : records.vertices) EXPECT_TRUE(vertex.y == 0 || vertex.y == 128);
+    EXPECT_EQ(std::ranges::count_if(records.lines, [](const LineRecord& line) { return line.special != 0; }), 2);
+}
+
 TEST(NodeBuilder, AgreesWithPolygonsOnConcaveAndNestedRooms) {
     const Outline horseshoe{{0, 0}, {600, 0}, {600, 500}, {410, 530}, {400, 150}, {170, 190}, {200, 500}, {0, 500}};
     ExpectLookUpsMatch({{Box(0, 0, 256, 256)}}, 0);
