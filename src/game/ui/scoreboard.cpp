@@ -22,6 +22,7 @@ constexpr int NameX = 72;
 constexpr int WidthBesideNames = 80;
 constexpr int TeamPadding = 24;
 constexpr int RowPitch = 10;
+constexpr int CrowdedRowPitch = 9;
 constexpr int Margin = 12;  // of the clock above the table, and of the status bar below it
 
 // In screen pixels: how far the table begins above the middle of the view, but never nearer than this to the top.
@@ -71,11 +72,17 @@ int LeftEdge(const std::vector<ScoreRow>& rows) {
     return ScreenCanvas->Width / 2 - (widest + WidthBesideNames) * UiScaleX / 2;
 }
 
-// A table that would run off the screen moves up, as far as its clock allows.
-int TopEdge(int rowCount) {
-    const int usual = std::max(StatusBarY / 2 - TableRise, TableRise);
-    const int fitting = ScreenCanvas->Height - rowCount * RowPitch * UiScaleY;
-    return std::min(usual, std::max(fitting, Margin * UiScaleY));
+struct RowPlaces {
+    int top;
+    int pitch;
+};
+
+// A table that would run off the screen closes its ranks and moves up, as far as its clock allows.
+RowPlaces PlaceRows(int count) {
+    const RowPlaces usual{std::max(StatusBarY / 2 - TableRise, TableRise), RowPitch * UiScaleY};
+    if (usual.top + count * usual.pitch <= ScreenCanvas->Height) return usual;
+    const int pitch = CrowdedRowPitch * UiScaleY;
+    return {std::min(usual.top, std::max(ScreenCanvas->Height - count * pitch, Margin * UiScaleY)), pitch};
 }
 
 void DrawRow(const ScoreRow& row, int x, int y) {
@@ -106,14 +113,14 @@ void HUD_DrawFragTable(const PlayerRecord& watcher) {
     if (CommandLine.HasSwitch("-noscores")) return;
     const std::vector<ScoreRow> rows = PlayerRows(ViewedPlayer(watcher));
     const int x = LeftEdge(rows);
-    int y = TopEdge(static_cast<int>(rows.size()) + BotCount);
+    auto [y, pitch] = PlaceRows(static_cast<int>(rows.size()) + BotCount);
     if (timelimit.IsOn() && GamePhase == GP_Level) DrawTimeLeft(y - Margin * UiScaleY);
 
     for (const ScoreRow& row : rows) {
         if (y >= StatusBarY - Margin * UiScaleY) break;
         DrawRow(row, x, y);
-        y += RowPitch * UiScaleY;
+        y += pitch;
     }
-    for (int bot = 0; bot < BotCount; ++bot) DrawRow(RowOfBot(bot), x, y + bot * RowPitch * UiScaleY);
+    for (int bot = 0; bot < BotCount; ++bot) DrawRow(RowOfBot(bot), x, y + bot * pitch);
     FullBorderDirty = true;
 }

@@ -139,13 +139,13 @@ TEST_F(Scoreboard, RanksThePlayersUnderTheClock) {
     EXPECT_EQ(Row(36), "LEVEL ENDS IN 01:28:30");
 }
 
-TEST_F(Scoreboard, MovesUpToShowEveryBot) {
+TEST_F(Scoreboard, MakesRoomForEveryBot) {
     BotCount = MaxBots;
     Bots[MaxBots - 1].frags = 7;
     C_ExecuteText("+showscores");
     StatusBarRedraw = false;
-    EXPECT_THAT(Row(30), HasSubstr("ADA"));
-    EXPECT_THAT(Row(190, 150), StartsWith("7 "));
+    EXPECT_THAT(Row(47), HasSubstr("ADA"));
+    EXPECT_THAT(Row(191, 150), StartsWith("7 "));
     EXPECT_TRUE(StatusBarRedraw);
 }
 
