@@ -62,6 +62,7 @@ void ST_AttachPlayer() {
 }
 
 void ST_ScaleChanged() {
+    if (!ScreenCanvas) return;
     const DCanvas& screen = *ScreenCanvas;
     const bool stretched = st_scale.IsOn() && screen.Width != BarWidth;
     const int width = stretched ? screen.Width : BarWidth;
