@@ -104,9 +104,9 @@ std::optional<EntityChannel> HighestUnusedEntityChannel(SoundOrigin origin) {
     return highest >= 0 ? std::optional(EntityChannel{highest}) : std::nullopt;
 }
 
-SoundChannel* FirstIdleOf(auto&& channels) {
-    const auto found = std::ranges::find_if_not(channels, &SoundChannel::IsBusy);
-    return found != channels.end() ? &*found : nullptr;
+SoundChannel* FirstIdleOf(auto first, auto last) {
+    const auto found = std::ranges::find_if_not(first, last, &SoundChannel::IsBusy);
+    return found != last ? &*found : nullptr;
 }
 
 SoundChannel* LessImportantChannel(int priority) {
@@ -125,11 +125,11 @@ SoundChannel* ChooseChannel(SoundRequest& request, int priority) {
         const std::optional<EntityChannel> unused = HighestUnusedEntityChannel(request.origin);
         if (!unused) return nullptr;
         request.entityChannel = *unused;
-        chosen = FirstIdleOf(std::ranges::subrange(Channels.rbegin(), Channels.rend()));
+        chosen = FirstIdleOf(Channels.rbegin(), Channels.rend());
     } else if (request.origin) {
         chosen = ReplacedChannel(request.origin, request.entityChannel);
     }
-    if (!chosen) chosen = FirstIdleOf(Channels);
+    if (!chosen) chosen = FirstIdleOf(Channels.begin(), Channels.end());
     return chosen ? chosen : LessImportantChannel(priority);
 }
 
