@@ -17,7 +17,7 @@ void AddEpisodes(WadFile& wad, int count) {
     const MapLumps level = Waystation().Lumps();
     for (int episode = 1; episode <= count; ++episode) {
         for (int number = 1; number <= LevelsInEpisode; ++number) {
-            level.AddTo(wad, "E" + std::to_string(episode) + "M" + std::to_string(number));
+            level.AddTo(wad, Numbered("E", episode) + Numbered("M", number));
         }
     }
     AddEpisodeCharts(wad);

@@ -1,5 +1,7 @@
 #include "content/art/palette.h"
 
+#include <algorithm>
+
 namespace content {
 namespace {
 
@@ -47,6 +49,13 @@ const Palette& SamplePalette() {
     return palette;
 }
 
-Color Shade(Ramp ramp, int shade) { return SamplePalette()[IndexOf(ramp, shade)]; }
+Color Shade(Ramp ramp, float shade) {
+    // The first grey and the last blue have been given to the engine.
+    const int brightest = ramp == Ramp::Grey ? 1 : 0;
+    const int darkest = ramp == Ramp::Blue ? RampLength - 2 : RampLength - 1;
+    shade = std::clamp<float>(shade, brightest, darkest);
+    const int whole = std::min(static_cast<int>(shade), darkest - 1);
+    return Mix(SamplePalette()[IndexOf(ramp, whole)], SamplePalette()[IndexOf(ramp, whole + 1)], shade - whole);
+}
 
 }  // namespace content

@@ -30,6 +30,7 @@ constexpr int IndexOf(Ramp ramp, int shade) { return static_cast<int>(ramp) * Ra
 
 const Palette& SamplePalette();
 
-Color Shade(Ramp ramp, int shade);
+// A fraction blends two neighbours, and what lies beyond the ramp gives its nearer end.
+Color Shade(Ramp ramp, float shade);
 
 }  // namespace content

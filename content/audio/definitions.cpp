@@ -68,6 +68,51 @@ end
     door 6
     playrepeat ambient/waterfall
 end
+:PlatformMetal
+    platform 2
+    playuntildone plats/pt1_strt
+    playrepeat ambient/machinery
+    stopsound plats/pt1_stop
+end
+:PlatformMetal2
+    platform 9
+    playrepeat plats/pt1_mid
+    stopsound switches/normbutn
+end
+:DoorMetal
+    door 2
+    playuntildone doors/open
+    playrepeat plats/pt1_mid
+    stopsound plats/pt1_stop
+end
+:DoorMetal2
+    door 9
+    playrepeat ambient/machinery
+    stopsound switches/normbutn
+end
+:DoorCreak
+    door 3
+    play doors/creak
+    nostopcutoff
+end
+:Lava
+    platform 5
+    door 5
+    playrepeat ambient/furnace
+end
+:Ice
+    platform 7
+    door 7
+    playrepeat world/icemove
+end
+:Earth
+    platform 8
+    door 8
+    playrepeat world/stonemove
+end
+:Wind
+    playrepeat ambient/wind
+end
 :Silence
     platform 4
     door 4

@@ -36,9 +36,9 @@ std::vector<Effect> WeaponEffects() {
         {"DSTIDE", "weapons/blasthit", 1, Underwater(Boom(1.8f, 45))},
         {"DSRAIL", "weapons/railgf", 0.9f, Zap(0.8f, {2600, 110}) + Bang(0.3f, 9000)},
         {"DSSAWUP", "weapons/sawup", 0.6f, Ratchet(6, 0.03f) + Motor(0.9f, {45, 110}).Struck(0.3f, 0.4f).After(0.15f)},
-        {"DSSAWIDL", "weapons/sawidle", 0.35f, Motor(0.3f, 56).Struck(0.01f, 0.1f)},
-        {"DSSAWRUN", "weapons/sawfull", 0.6f, Motor(0.4f, 150).Driven(2).Struck(0.01f, 0.1f)},
-        {"DSSAWHIT", "weapons/sawhit", 0.7f, (Motor(0.4f, {130, 112}) + Hiss(0.4f).BandPass(3400, 14)).Driven(4).Struck(0.01f, 0.1f)},
+        {"DSSAWIDL", "weapons/sawidle", 0.35f, Motor(0.3f, 56).Faded(0.015f)},
+        {"DSSAWRUN", "weapons/sawfull", 0.6f, Motor(0.4f, 150).Driven(2).Faded(0.015f)},
+        {"DSSAWHIT", "weapons/sawhit", 0.7f, (Motor(0.4f, {130, 112}) + Hiss(0.4f).BandPass(3400, 14)).Driven(4).Faded(0.015f)},
     };
 }
 
@@ -60,6 +60,8 @@ std::vector<Effect> WorldEffects() {
         {"DSWINCH", "plats/pt1_mid", 0.4f, (Motor(0.3f, 62) + Ratchet(4, 0.08f) * 0.5f).Looping()},
         {"DSSTOP", "plats/pt1_stop", 0.65f, Thud(0.22f, 75) + Clang(0.25f, 170) * 0.6f},
         {"DSGRIND", "world/stonemove", 0.5f, Hiss(1).LowPass(420, 3).Trembling(17, 0.6f).Looping()},
+        {"DSICE", "world/icemove", 0.4f, Hiss(1).BandPass(2800, 5).Trembling(23, 0.8f).Looping()},
+        {"DSCREAK", "doors/creak", 0.55f, Tone(Saw, 0.9f, {24, 70}, 0.2f, 5).BandPass({700, 1100}, 12).Struck(0.15f, 1)},
         {"DSDOOROP", "doors/open", 0.7f, Clang(0.2f, 210) + Steam(0.5f) + Motor(1.2f, {48, 84}).Struck(0.25f, 0.6f) * 0.8f},
         {"DSDOORCL", "doors/close", 0.7f, Motor(1.2f, {84, 46}).Struck(0.1f, 0.5f) + Steam(0.4f).After(0.9f)},
         {"DSFASTOP", "doors/fastopen", 0.7f, Whoosh(0.4f, {500, 2400}) + Clang(0.2f, 260)},
@@ -81,7 +83,7 @@ std::vector<Effect> WorldEffects() {
         {"DSWIND", "ambient/wind", 0.45f, (Hiss(5).BandPass({320, 560}, 6) + Hiss(5, 1).BandPass({800, 480}, 9)).Trembling(0.5f, 0.5f).Looping()},
         {"DSFALLS", "ambient/waterfall", 0.5f, (Hiss(2).LowPass(2000) + Bubbling(1.9f, 500) * 0.25f).Looping()},
         {"DSDEEP", "ambient/deepcall", 0.5f, Tone(Saw, 2.2f, {70, 150}, 0.02f, 3).LowPass(420, 5).Struck(0.8f, 1).Echoed(0.31f, 0.45f)},
-        {"DSTICK", "ambient/clockwork", 0.35f, Click(1900) + Click(1300).After(0.5f) + Hiss(1) * 0},
+        {"DSTICK", "ambient/clockwork", 0.35f, Click(1900) + Click(1300).After(0.5f)},
     };
 }
 

@@ -125,6 +125,15 @@ Song Tally() {
 }
 // clang-format on
 
+constexpr const char* NumberedMapMusic[] = {
+    "D_RUNNIN", "D_STALKS", "D_COUNTD", "D_BETWEE", "D_VARN",   "D_THE_DA", "D_KELBO",  "D_KWZBLU",
+    "D_IN_CIT", "D_DEAD",   "D_STLKS2", "D_THEDA2", "D_VARN2",  "D_KWZBL2", "D_RUNNI2", "D_DEAD2",
+    "D_STLKS3", "D_TAVISH", "D_KELBO2", "D_MESSAG", "D_COUNT2", "D_KWZBL3", "D_AMPIE",  "D_THEDA3",
+    "D_QUILBY", "D_MESSG2", "D_TAVIS2", "D_TENSE",  "D_KELBO3", "D_OPENIN", "D_EVIL",   "D_ULTIMA",
+};
+constexpr int EpisodesWithMusic = 3;  // the fourth borrows from them
+constexpr int LevelsInEpisode = 9;
+
 void AddUnder(WadFile& wad, const std::string& names, const ByteVector& lump) {
     std::istringstream list(names);
     for (std::string name; list >> name;) wad.Add(name, lump);
@@ -136,15 +145,16 @@ void AddUnder(WadFile& wad, const std::string& names, const ByteVector& lump) {
 void AddMusic(WadFile& wad) {
     AddUnder(wad, "D_VN2TTL D_INTRO MUS_TITL TALMU D_READ_M D_VICTOR MUS_CPTD HALL", Title().MidiLump());
     AddUnder(wad, "D_VN2INT D_INTER D_BUNNY", Tally().MusLump());
-    const std::pair<std::string, ByteVector> levels[] = {
-        {"D_RUNNIN", LandingStage().MusLump()}, {"D_STALKS", PumpHalls().ModuleLump()},
-        {"D_COUNTD", TideCourt().MidiLump()},   {"D_BETWEE", Orrery().MidiLump()},
-        {"D_VARN D_EVIL", Heart().MusLump()},   {"D_THE_DA", Harbours().ModuleLump()},
-    };
-    for (const auto& [names, lump] : levels) AddUnder(wad, names, lump);
-    for (int level = 0; level < 27; ++level) {
-        wad.Add("D_E" + std::to_string(level / 9 + 1) + "M" + std::to_string(level % 9 + 1),
-                levels[level % std::size(levels)].second);
+
+    // The sample levels have a piece each, and the levels of a user's own file take them in turn.
+    const ByteVector pieces[] = {LandingStage().MusLump(), PumpHalls().ModuleLump(), TideCourt().MidiLump(),
+                                 Orrery().MidiLump(),      Heart().MusLump(),        Harbours().ModuleLump()};
+    const auto pieceOf = [&](int level) { return pieces[level % std::size(pieces)]; };
+    for (int level = 0; const char* name : NumberedMapMusic) wad.Add(name, pieceOf(level++));
+    wad.Find("D_EVIL").data = Heart().MusLump();  // it also accompanies the cast
+    for (int level = 0; level < EpisodesWithMusic * LevelsInEpisode; ++level) {
+        wad.Add(Numbered("D_E", level / LevelsInEpisode + 1) + Numbered("M", level % LevelsInEpisode + 1),
+                pieceOf(level));
     }
 }
 

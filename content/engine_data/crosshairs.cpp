@@ -32,7 +32,7 @@ void AddCrosshairs(WadFile& wad) {
     int number = 1;
     for (const Pattern pattern : Patterns) {
         Image image(2 * Reach + 1, 2 * Reach + 1);
-        ForPixels(Whole(image), [&](int x, int y) {
+        ForPixels(image.Whole(), [&](int x, int y) {
             if (pattern(x - Reach, y - Reach)) image.Paint(x, y, Shade(Ramp::Glow, 3));
         });
         AddPicture(wad, Numbered("XHAIR", number++), Shadowed(image), {Reach, Reach});

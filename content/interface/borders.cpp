@@ -11,9 +11,9 @@ constexpr int Thickness = 4;
 void AddBorder(WadFile& wad, const std::string& prefix, int depth, int step) {
     const int far = depth + step;
     Image frame(far + depth, far + depth);
-    const Rect outside = Whole(frame).Shrunk(depth - Thickness);
+    const Area outside = frame.Whole().Inset(depth - Thickness);
     BrassFrame(frame, outside, Thickness);
-    const std::pair<const char*, Rect> pieces[] = {
+    const std::pair<const char*, Area> pieces[] = {
         {"TL", {0, 0, depth, depth}},     {"T", {depth, 0, step, depth}},   {"TR", {far, 0, depth, depth}},
         {"L", {0, depth, depth, step}},   {"R", {far, depth, depth, step}}, {"BL", {0, far, depth, depth}},
         {"B", {depth, far, step, depth}}, {"BR", {far, far, depth, depth}},

@@ -31,14 +31,14 @@ Color Ground(const Episode& episode, int x, int y, int seed) {
     double nearest = PageWidth;
     for (const Point level : episode.levels) nearest = std::min(nearest, Distance(level, {x, y}));
     const float height = 10 - static_cast<float>(nearest) + 22 * SolidNoise(x / 17.0f, y / 14.0f, seed);
-    if (height > 0) return Tone(Ramp::Verdigris, height < 1.3f ? 5 : 11 - std::floor(height / 6));
+    if (height > 0) return Shade(Ramp::Verdigris, height < 1.3f ? 5 : 11 - std::floor(height / 6));
     const bool onGrid = x % GridSpacing == 0 || y % GridSpacing == 0;
-    return Tone(Ramp::Sea, std::min(13.0f, 10 - std::ceil(height / 9)) - (onGrid ? 1 : 0));
+    return Shade(Ramp::Sea, std::min(13.0f, 10 - std::ceil(height / 9)) - (onGrid ? 1 : 0));
 }
 
 Image Chart(const Episode& episode, int seed) {
     Image chart(PageWidth, PageHeight);
-    ForPixels(Whole(chart), [&](int x, int y) { chart.Paint(x, y, Ground(episode, x, y, seed)); });
+    ForPixels(chart.Whole(), [&](int x, int y) { chart.Paint(x, y, Ground(episode, x, y, seed)); });
     // The ninth level is secret and lies off the route.
     for (std::size_t leg = 1; leg + 1 < episode.levels.size(); ++leg) {
         const Point from = episode.levels[leg - 1];

@@ -140,7 +140,7 @@ private:
         const float down = lettering.bar / 2.0f;
         const float runX = (to.x - from.x) / across;
         const float runY = (to.y - from.y) / down;
-        const Rect area{box.low.x, box.low.y, box.high.x - box.low.x + lettering.stem * Samples,
+        const Area area{box.low.x, box.low.y, box.high.x - box.low.x + lettering.stem * Samples,
                         box.high.y - box.low.y + lettering.bar * Samples};
         ForPixels(area, [&](int column, int row) {
             const float x = ((column + 0.5f) / Samples - origin.x - from.x) / across - 1;
@@ -184,11 +184,11 @@ void Cast(Image& shape, const Lettering& lettering) {
     const auto cover = [&](int x, int y) { return shape.Contains(x, y) ? shape.At(x, y).alpha : 0; };
     const float contrast = lettering.ramp == Ramp::Verdigris ? 0.6f : 1;  // that ramp starts out darker
     const float relief = std::min(3.5f, 0.6f * lettering.stem);
-    ForPixels(Whole(shape), [&](int x, int y) {
+    ForPixels(shape.Whole(), [&](int x, int y) {
         const float depth = static_cast<float>(y) / lettering.height;
         const float band = depth < 0.6f ? 0.5f + 7 * depth : 7.5f - 3 * depth;
         const float facing = cover(x, y + 1) - cover(x, y - 1) + 0.7f * (cover(x + 1, y) - cover(x - 1, y));
-        shape.At(x, y).color = Tone(lettering.ramp, (band - relief * facing) * contrast);
+        shape.At(x, y).color = Shade(lettering.ramp, (band - relief * facing) * contrast);
     });
 }
 

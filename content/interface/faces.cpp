@@ -74,14 +74,14 @@ void DrawUpToPain(Image& image, const Drawing& marks, Point corner, int pain, Co
 
 Image Head(const Expression& expression, int pain) {
     Image head(FaceWidth, FaceHeight, Shade(Ramp::Sea, 14));
-    ForPixels(Whole(head), [&](int x, int y) {
+    ForPixels(head.Whole(), [&](int x, int y) {
         const float across = (x + 0.5f - PortCentre.x - expression.turn) / 8.6f;
         const float down = (y + 0.5f - PortCentre.y) / 11.5f;
         const float edge = across * across + down * down;
         if (edge > 1) return;
         const bool underCap = y < 8;
         head.Paint(x, y,
-                   underCap ? Tone(Ramp::Red, 8 + x % 2 * 2) : Tone(Ramp::Rust, 0.8f + 3.5f * edge * edge + across));
+                   underCap ? Shade(Ramp::Red, 8 + x % 2 * 2) : Shade(Ramp::Rust, 0.8f + 3.5f * edge * edge + across));
     });
     const int middle = PortCentre.x + 2 * expression.turn;
     DrawCentred(head, Features(expression.eyes), middle, 10);
@@ -92,7 +92,7 @@ Image Head(const Expression& expression, int pain) {
 }
 
 void Flood(Image& view, int pain) {
-    ForPixels(Whole(view), [&](int x, int y) {
+    ForPixels(view.Whole(), [&](int x, int y) {
         const int depth = y - WaterLines[pain] + (x / 3 % 2);
         if (depth >= 0) view.Paint(x, y, Color{0.1f, 0.6f, 0.7f} * (depth == 0 ? 1.4f : 0.8f), 0.68f);
     });
@@ -118,7 +118,7 @@ Image Face(const Expression& expression, int pain, const Material& metal = Coppe
 
     Image face = Helmet(expression.turn, metal);
     const int shift = 2 * expression.turn;
-    ForPixels(Whole(view), [&](int x, int y) {
+    ForPixels(view.Whole(), [&](int x, int y) {
         const float distance = std::hypot(x + 0.5f - PortCentre.x, y + 0.5f - PortCentre.y);
         const float rimShadow = distance > PortRadius - 1 ? 0.45f : 1;
         if (distance < PortRadius) face.Paint(x + shift, y, view.At(x, y).color * rimShadow);

@@ -24,7 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> Labels[] = {
 
 void AddIntermission(WadFile& wad) {
     Image backdrop = Seascape(PageWidth, 5);
-    Tint(backdrop, Whole(backdrop), Shade(Ramp::Sea, 15), 0.45f);
+    Tint(backdrop, backdrop.Whole(), Shade(Ramp::Sea, 15), 0.45f);
     FramePage(backdrop);
     AddPage(wad, "INTERPIC", backdrop);
 

@@ -74,7 +74,7 @@ void AddSlider(WadFile& wad) {
 void AddPortraitFrame(WadFile& wad) {
     constexpr int Thickness = 4;
     Image frame(72 + 2 * Thickness, 77 + 2 * Thickness);
-    BrassFrame(frame, Whole(frame), Thickness);
+    BrassFrame(frame, frame.Whole(), Thickness);
     for (const Point corner : Box(1, 1, frame.width - Thickness, frame.height - Thickness))
         Rivet(frame, corner.x, corner.y);
     AddPicture(wad, "M_PBOX", frame, {36 + Thickness, 36 + Thickness});

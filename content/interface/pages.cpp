@@ -61,9 +61,9 @@ Image TablePage(std::string_view heading, std::span<const Entry> entries, int se
     constexpr int Padding = 8;
     Image page = Seascape(PageWidth, seed);
     const int height = static_cast<int>(entries.size()) * RowHeight + 2 * Padding - 4;
-    const Rect pane{16, (PageHeight - height) / 2 + 10, PageWidth - 32, height};
+    const Area pane{16, (PageHeight - height) / 2 + 10, PageWidth - 32, height};
     Tint(page, pane, Shade(Ramp::Sea, 15), 0.75f);
-    BrassFrame(page, pane.Shrunk(-2), 2);
+    BrassFrame(page, pane.Inset(-2), 2);
     DrawCentred(page, DisplayText(heading, HeadingLettering.In(Ramp::Brass)), Middle, pane.top - 25);
     int top = pane.top + Padding;
     for (const Entry& entry : entries) {
@@ -82,8 +82,8 @@ Image AdvicePage() { return TablePage("Advice from Below", Advice, 13); }
 // Dark enough for any text to be read over it, with a brass rail along the edge that slides down.
 Image ConsoleBackdrop() {
     Image page = ObservatoryView(PageWidth, Middle, true);
-    ForPixels(Whole(page),
-              [&](int x, int y) { page.Paint(x, y, Tone(Ramp::Sea, 15.3f - 6 * page.At(x, y).color.Luminance())); });
+    ForPixels(page.Whole(),
+              [&](int x, int y) { page.Paint(x, y, Shade(Ramp::Sea, 15.3f - 6 * page.At(x, y).color.Luminance())); });
     page.Fill(0, PageHeight - 2, PageWidth, 1, Shade(Ramp::Brass, 5));
     page.Fill(0, PageHeight - 1, PageWidth, 1, Shade(Ramp::Brass, 10));
     return page;
@@ -101,8 +101,8 @@ void AddClosingWords(WadFile& wad) {
     int number = 0;
     for (const std::string_view words : Stages) {
         Image plaque(104, 34);
-        Recess(plaque, Whole(plaque));
-        BrassFrame(plaque, Whole(plaque), 2);
+        Recess(plaque, plaque.Whole());
+        BrassFrame(plaque, plaque.Whole(), 2);
         const int left = (plaque.width - DisplayText("The End", ClosingLettering).width) / 2;
         if (!words.empty()) plaque.Draw(DisplayText(words, ClosingLettering), left, 7);
         AddPicture(wad, Numbered("END", number++), plaque);

@@ -14,7 +14,7 @@ constexpr Matching PageMatching{.dither = 0.035f};
 // `image` at (`inset`, `inset`) on a canvas `growth` larger, over copies of its shape at each of the `shifts`.
 Image OverOwnShape(const Image& image, int inset, int growth, const Outline& shifts, Color color) {
     Image result(image.width + growth, image.height + growth);
-    ForPixels(Whole(image), [&](int x, int y) {
+    ForPixels(image.Whole(), [&](int x, int y) {
         if (image.At(x, y).alpha < 0.4f) return;
         for (const Point shift : shifts) result.Paint(inset + x + shift.x, inset + y + shift.y, color);
     });
@@ -24,18 +24,9 @@ Image OverOwnShape(const Image& image, int inset, int growth, const Outline& shi
 
 }  // namespace
 
-Color Tone(Ramp ramp, float shade) {
-    // The first grey and the last blue have been given to the engine.
-    const float brightest = ramp == Ramp::Grey ? 1 : 0;
-    const float darkest = ramp == Ramp::Blue ? RampLength - 2 : RampLength - 1;
-    shade = std::clamp(shade, brightest, darkest);
-    const int whole = std::min(static_cast<int>(shade), static_cast<int>(darkest) - 1);
-    return Mix(Shade(ramp, whole), Shade(ramp, whole + 1), shade - whole);
-}
-
 Image Stencil(const Drawing& drawing, std::initializer_list<LegendEntry> legend) {
     Image image(static_cast<int>(drawing.front().size()), static_cast<int>(drawing.size()));
-    ForPixels(Whole(image), [&](int x, int y) {
+    ForPixels(image.Whole(), [&](int x, int y) {
         for (const LegendEntry& entry : legend) {
             if (drawing[y].at(x) == entry.symbol) image.Paint(x, y, entry.color);
         }
@@ -43,7 +34,7 @@ Image Stencil(const Drawing& drawing, std::initializer_list<LegendEntry> legend)
     return image;
 }
 
-Image Cropped(const Image& image, Rect area) {
+Image Cropped(const Image& image, Area area) {
     Image part(area.width, area.height);
     part.Draw(image, -area.left, -area.top);
     return part;
@@ -51,7 +42,7 @@ Image Cropped(const Image& image, Rect area) {
 
 Image Mirrored(const Image& image) {
     Image mirrored(image.width, image.height);
-    ForPixels(Whole(image), [&](int x, int y) { mirrored.At(x, y) = image.At(image.width - 1 - x, y); });
+    ForPixels(image.Whole(), [&](int x, int y) { mirrored.At(x, y) = image.At(image.width - 1 - x, y); });
     return mirrored;
 }
 
@@ -65,45 +56,45 @@ void DrawCentred(Image& target, const Image& source, int centreX, int top) {
     target.Draw(source, centreX - source.width / 2, top);
 }
 
-void Tint(Image& image, Rect area, Color color, float share) {
+void Tint(Image& image, Area area, Color color, float share) {
     ForPixels(area, [&](int x, int y) {
         if (image.Contains(x, y)) image.At(x, y).color = Mix(image.At(x, y).color, color, share);
     });
 }
 
 void Halo(Image& image, float x, float y, float radius, Color color, float strength) {
-    ForPixels(Whole(image), [&](int column, int row) {
+    ForPixels(image.Whole(), [&](int column, int row) {
         const float nearness = 1 - std::hypot(column - x, row - y) / radius;
         if (nearness > 0) Tint(image, {column, row, 1, 1}, color, strength * nearness * nearness);
     });
 }
 
-void Stonework(Image& image, Rect area, float shade) {
+void Stonework(Image& image, Area area, float shade) {
     ForPixels(area, [&](int x, int y) {
         const float mottle = 3 * (SolidNoise(x / 7.0f, y / 5.0f, 3) - 0.5f) + 0.7f * SignedChance(x, y);
-        image.Paint(x, y, Tone(Ramp::Basalt, shade + mottle));
+        image.Paint(x, y, Shade(Ramp::Basalt, shade + mottle));
     });
 }
 
-void Bevel(Image& image, Rect area, Color lit, Color shaded) {
+void Bevel(Image& image, Area area, Color lit, Color shaded) {
     image.Fill(area.left, area.top + area.height - 1, area.width, 1, shaded);
     image.Fill(area.left + area.width - 1, area.top, 1, area.height, shaded);
     image.Fill(area.left, area.top, area.width - 1, 1, lit);
     image.Fill(area.left, area.top, 1, area.height - 1, lit);
 }
 
-void BrassFrame(Image& image, Rect area, int thickness) {
+void BrassFrame(Image& image, Area area, int thickness) {
     for (int ring = 0; ring < thickness; ++ring) {
         const float inwards = thickness == 1 ? 0.2f : static_cast<float>(ring) / (thickness - 1);
-        Bevel(image, area.Shrunk(ring), Tone(Ramp::Brass, 2 + 8 * inwards), Tone(Ramp::Brass, 11 - 8 * inwards));
+        Bevel(image, area.Inset(ring), Shade(Ramp::Brass, 2 + 8 * inwards), Shade(Ramp::Brass, 11 - 8 * inwards));
     }
 }
 
-void Recess(Image& image, Rect area) {
+void Recess(Image& image, Area area) {
     ForPixels(area, [&](int x, int y) {
-        image.Paint(x, y, Tone(Ramp::Sea, 15 - 1.6f * static_cast<float>(y - area.top) / area.height));
+        image.Paint(x, y, Shade(Ramp::Sea, 15 - 1.6f * static_cast<float>(y - area.top) / area.height));
     });
-    Bevel(image, area, Tone(Ramp::Brass, 11), Tone(Ramp::Brass, 6));
+    Bevel(image, area, Shade(Ramp::Brass, 11), Shade(Ramp::Brass, 6));
 }
 
 void Rivet(Image& image, int x, int y) {
@@ -127,11 +118,6 @@ void AddPage(WadFile& wad, std::string_view name, const Image& image) {
 
 void AddRawPage(WadFile& wad, std::string_view name, const Image& image) {
     wad.Add(name, ToPicture(image, SamplePalette(), PageMatching).RawLump());
-}
-
-std::string Numbered(std::string_view prefix, int number, std::size_t digits) {
-    const std::string text = std::to_string(number);
-    return std::string(prefix) + std::string(digits - std::min(digits, text.size()), '0') + text;
 }
 
 }  // namespace content

@@ -17,28 +17,6 @@ constexpr int PageWidth = 320;
 constexpr int PageHeight = 200;
 constexpr Color Black{};
 
-struct Rect {
-    int left;
-    int top;
-    int width;
-    int height;
-
-    [[nodiscard]] Rect Shrunk(int by) const { return {left + by, top + by, width - 2 * by, height - 2 * by}; }
-};
-
-// A ramp's colour at any place from 0 (bright) to 15 (dark).
-Color Tone(Ramp ramp, float shade);
-
-// Calls `paint(x, y)` for every pixel of the area.
-template <typename Painter>
-void ForPixels(Rect area, Painter paint) {
-    for (int y = area.top; y < area.top + area.height; ++y) {
-        for (int x = area.left; x < area.left + area.width; ++x) paint(x, y);
-    }
-}
-
-inline Rect Whole(const Image& image) { return {0, 0, image.width, image.height}; }
-
 // Rows of characters, one for each pixel; a legend gives their colours, and the others are holes.
 using Drawing = std::vector<std::string>;
 
@@ -49,28 +27,25 @@ struct LegendEntry {
 
 Image Stencil(const Drawing& drawing, std::initializer_list<LegendEntry> legend);
 
-Image Cropped(const Image& image, Rect area);
+Image Cropped(const Image& image, Area area);
 Image Mirrored(const Image& image);
 Image Outlined(const Image& image, Color color = Black);  // one pixel larger on every side
 Image Shadowed(const Image& image);                       // one pixel larger to the right and below
 
 void DrawCentred(Image& target, const Image& source, int centreX, int top);
-void Tint(Image& image, Rect area, Color color, float share);  // leaves holes alone
+void Tint(Image& image, Area area, Color color, float share);  // leaves holes alone
 void Halo(Image& image, float x, float y, float radius, Color color, float strength);
 
 // Brass and basalt fittings, lit from the upper left.
-void Stonework(Image& image, Rect area, float shade);
-void Bevel(Image& image, Rect area, Color lit, Color shaded);  // the outermost pixels of the area
-void BrassFrame(Image& image, Rect area, int thickness);
-void Recess(Image& image, Rect area);  // a dark window with a thin brass rim
+void Stonework(Image& image, Area area, float shade);
+void Bevel(Image& image, Area area, Color lit, Color shaded);  // the outermost pixels of the area
+void BrassFrame(Image& image, Area area, int thickness);
+void Recess(Image& image, Area area);  // a dark window with a thin brass rim
 void Rivet(Image& image, int x, int y);
 
 // `origin` is the point of the picture by which the engine places it.
 void AddPicture(WadFile& wad, std::string_view name, const Image& image, Point origin = {});
 void AddPage(WadFile& wad, std::string_view name, const Image& image);     // dithered
 void AddRawPage(WadFile& wad, std::string_view name, const Image& image);  // likewise, as 64000 bare bytes
-
-// `prefix` followed by the number, with leading zeros up to `digits`.
-std::string Numbered(std::string_view prefix, int number, std::size_t digits = 1);
 
 }  // namespace content

@@ -11,6 +11,8 @@ namespace content {
 namespace {
 
 constexpr int SeaBedRow = 178;
+constexpr int HallFloorRow = 136;
+constexpr int CastRow = 170;  // where the engine stands the cast
 
 float WaterShade(float x, float y, int width, int seed) {
     // Shafts fan out from a sun far above the page and fade with depth.
@@ -23,7 +25,7 @@ float WaterShade(float x, float y, int width, int seed) {
 
 Image Water(int width, int seed) {
     Image water(width, PageHeight);
-    ForPixels(Whole(water), [&](int x, int y) { water.Paint(x, y, Tone(Ramp::Sea, WaterShade(x, y, width, seed))); });
+    ForPixels(water.Whole(), [&](int x, int y) { water.Paint(x, y, Shade(Ramp::Sea, WaterShade(x, y, width, seed))); });
     return water;
 }
 
@@ -34,7 +36,7 @@ void DrawRidge(Image& scene, float foot, float height, float shade, int seed) {
         const float top = foot - height * (SolidNoise(column / 9, seed, 0) + 0.25f * SolidNoise(column, seed, 9));
         for (int y = static_cast<int>(top); y < scene.height; ++y) {
             const float rim = y < top + 1 ? 1.2f : 0;
-            scene.Paint(x, y, Tone(Ramp::Sea, shade - rim + (y - top) / 60 + (x % 5 == 0 ? 0.4f : 0)));
+            scene.Paint(x, y, Shade(Ramp::Sea, shade - rim + (y - top) / 60 + (x % 5 == 0 ? 0.4f : 0)));
         }
     }
 }
@@ -43,7 +45,7 @@ void DrawSeaBed(Image& scene, int seed) {
     ForPixels({0, SeaBedRow - 12, scene.width, PageHeight}, [&](int x, int y) {
         const float depth = y - SeaBedRow + 12 * (SolidNoise(x / 34.0f, seed, 4) - 0.5f);
         const float dapple = SolidNoise(x / 9.0f, y / 2.0f, seed);
-        scene.Paint(x, y, Tone(Ramp::Verdigris, 12.2f + depth / 8 - 2 * dapple), depth);
+        scene.Paint(x, y, Shade(Ramp::Verdigris, 12.2f + depth / 8 - 2 * dapple), depth);
     });
 }
 
@@ -52,7 +54,7 @@ void DrawKelp(Image& scene, int rootX, int height, float shade) {
         const float x = rootX + 5 * Sine(rise * 5.0f + rootX * 40) + rise * 0.07f;
         const float halfWidth = (1.3f + 1.1f * Sine(rise * 33.0f)) * std::min(1.0f, (height - rise) / 14.0f) + 0.6f;
         for (int column = static_cast<int>(x) - 4; column <= x + 4; ++column) {
-            scene.Paint(column, PageHeight - rise, Tone(Ramp::Verdigris, shade + (column - x) * 0.6f - rise / 45.0f),
+            scene.Paint(column, PageHeight - rise, Shade(Ramp::Verdigris, shade + (column - x) * 0.6f - rise / 45.0f),
                         halfWidth - std::abs(column - x));
         }
     }
@@ -158,9 +160,43 @@ Model Observatory(bool lit) {
     return model;
 }
 
+// A beam of light falls down the far wall and makes a pool on the flagstones.
+float HallShade(int x, int y) {
+    constexpr float JointDepth = 1.3f;
+    const float fromMiddle = std::abs(x - PageWidth / 2.0f);
+    const float grain = SolidNoise(x / 6.0f, y / 4.0f, 1);
+    if (y < HallFloorRow) {
+        const float beam = 1 - SmoothStep(0.5f, 1, fromMiddle / (38 + y * 0.3f));
+        const bool joint = y % 17 == 0 || (x + y / 17 * 20) % 40 == 0;
+        return 13.2f - 3.5f * beam + grain + (joint ? JointDepth : 0);
+    }
+    const float pool = 1 - SmoothStep(0.5f, 1, std::hypot(fromMiddle / 110, (y - CastRow) / 26.0f));
+    const bool joint = std::fmod(fromMiddle / (y - 90), 0.5f) < 0.025f || (y - HallFloorRow) % 16 == 0;
+    return 12.6f - 5 * pool + grain + (joint ? JointDepth : 0);
+}
+
+// A studded ring on the far wall, and two rows of columns with a lamp on each.
+Model HallFittings() {
+    Model model;
+    const Sculptor hall(model);
+    hall.Facing({-60, 0, 92}).Ring(0, 52, 3, OldBrass);
+    hall.Facing({-58, 0, 92}).Studs(0, 52, 12, 3.5f, Brass);
+    for (const float side : Sides) {
+        for (int row = 0; row < 2; ++row) {
+            const Sculptor column = hall.At({row * 60.0f, side * (100.0f + 44 * row), 16 - 22.0f * row});
+            const float radius = 10.0f + 5 * row;
+            column.Drum(0, 220, radius, Basalt);
+            column.Taper(0, 9, radius + 6, radius + 1, Basalt);
+            for (const float z : {14.0f, 70.0f, 126.0f}) column.Ring(z + 12 * row, radius, 2, OldBrass);
+            column.Ball({radius, 0, 92.0f + 12 * row}, 3.5f + row, SeaLight);
+        }
+    }
+    return model;
+}
+
 // Water dims what stands in it, the more the deeper; lamps shine through.
 void Submerge(Image& subject, float share) {
-    ForPixels(Whole(subject), [&](int x, int y) {
+    ForPixels(subject.Whole(), [&](int x, int y) {
         Color& color = subject.At(x, y).color;
         const float depth = static_cast<float>(y) / subject.height;
         const float dimmed = share * (0.4f + depth * depth) * (1 - SmoothStep(0.55f, 0.8f, color.Luminance()));
@@ -171,7 +207,7 @@ void Submerge(Image& subject, float share) {
 // Light from the brightest parts of `subject` spreads into the water around them.
 void Bloom(Image& scene, const Image& subject) {
     constexpr int Reach = 9;
-    ForPixels(Whole(subject), [&](int x, int y) {
+    ForPixels(subject.Whole(), [&](int x, int y) {
         const Pixel& source = subject.At(x, y);
         if (source.alpha * source.color.Luminance() < 0.8f) return;
         ForPixels({x - Reach, y - Reach, 2 * Reach + 1, 2 * Reach + 1}, [&](int column, int row) {
@@ -207,33 +243,9 @@ Image ObservatoryView(int width, int centreX, bool lit) {
 }
 
 Image GreatHall() {
-    constexpr int FloorRow = 136;
-    constexpr int CastRow = 170;
     Image hall(PageWidth, PageHeight);
-    ForPixels(Whole(hall), [&](int x, int y) {
-        const float across = std::abs(x - PageWidth / 2.0f);
-        const float beam = 1 - SmoothStep(0.5f, 1, across / (38 + y * 0.3f));
-        const float pool = 1 - SmoothStep(0.5f, 1, std::hypot(across / 110, (y - CastRow) / 26.0f));
-        const bool joint = y < FloorRow ? y % 17 == 0 || (x + y / 17 * 20) % 40 == 0
-                                        : std::fmod(across / (y - 90), 0.5f) < 0.025f || (y - FloorRow) % 16 == 0;
-        const float grain = SolidNoise(x / 6.0f, y / 4.0f, 1) + (joint ? 1.3f : 0);
-        hall.Paint(x, y, Tone(Ramp::Sea, y < FloorRow ? 13.2f - 3.5f * beam + grain : 12.6f - 5 * pool + grain));
-    });
-
-    Model model;
-    Sculptor(model).Facing({-60, 0, 92}).Ring(0, 52, 3, OldBrass);
-    Sculptor(model).Facing({-58, 0, 92}).Studs(0, 52, 12, 3.5f, Brass);
-    for (const float side : Sides) {
-        for (int row = 0; row < 2; ++row) {
-            const Sculptor column = Sculptor(model).At({row * 60.0f, side * (100.0f + 44 * row), 16 - 22.0f * row});
-            const float radius = 10.0f + 5 * row;
-            column.Drum(0, 220, radius, Basalt);
-            column.Taper(0, 9, radius + 6, radius + 1, Basalt);
-            for (const float z : {14.0f, 70.0f, 126.0f}) column.Ring(z + 12 * row, radius, 2, OldBrass);
-            column.Ball({radius, 0, 92.0f + 12 * row}, 3.5f + row, SeaLight);
-        }
-    }
-    Image fittings = Photograph(model, {PageWidth, PageHeight, PageWidth / 2.0f, CastRow, 0, 6});
+    ForPixels(hall.Whole(), [&](int x, int y) { hall.Paint(x, y, Shade(Ramp::Sea, HallShade(x, y))); });
+    Image fittings = Photograph(HallFittings(), {PageWidth, PageHeight, PageWidth / 2.0f, CastRow, 0, 6});
     Submerge(fittings, 0.55f);
     hall.Draw(fittings, 0, 0);
     return hall;
@@ -257,8 +269,8 @@ Image Logo(const Lettering& lettering) {
 }
 
 void FramePage(Image& page) {
-    BrassFrame(page, Whole(page), 3);
-    Bevel(page, Whole(page).Shrunk(3), Black, Black);
+    BrassFrame(page, page.Whole(), 3);
+    Bevel(page, page.Whole().Inset(3), Black, Black);
 }
 
 }  // namespace content

@@ -11,7 +11,7 @@ constexpr int BarHeight = 32;
 constexpr int LabelTop = 24;
 constexpr int ArmsLeft = 104;
 constexpr int ArmsWidth = 38;
-constexpr Rect FaceWindow{142, 0, 36, BarHeight};
+constexpr Area FaceWindow{142, 0, 36, BarHeight};
 
 constexpr Lettering GaugeLettering{15, 15, 11, 3, 3, 0, 1, Ramp::Glow};
 
@@ -35,7 +35,7 @@ void DrawGauge(Image& bar, const Gauge& gauge) {
 
 Image Slab() {
     Image bar(PageWidth, BarHeight);
-    Stonework(bar, Whole(bar), 9);
+    Stonework(bar, bar.Whole(), 9);
     bar.Fill(0, 0, PageWidth, 1, Shade(Ramp::Brass, 4));
     bar.Fill(0, 1, PageWidth, 1, Shade(Ramp::Brass, 9));
     bar.Fill(0, BarHeight - 1, PageWidth, 1, Shade(Ramp::Brass, 10));
@@ -80,8 +80,8 @@ Image KeyIcon(const Drawing& drawing, Ramp ramp) {
 
 void AddBackdrop(WadFile& wad, std::string_view name) {
     Image window(FaceWindow.width, FaceWindow.height);
-    ForPixels(Whole(window), [&](int x, int y) { window.Paint(x, y, Tone(Ramp::Player, 2 + y / 4.0f)); });
-    Bevel(window, Whole(window), Shade(Ramp::Brass, 11), Shade(Ramp::Brass, 6));
+    ForPixels(window.Whole(), [&](int x, int y) { window.Paint(x, y, Shade(Ramp::Player, 2 + y / 4.0f)); });
+    Bevel(window, window.Whole(), Shade(Ramp::Brass, 11), Shade(Ramp::Brass, 6));
     wad.Add(name, ToPicture(window, SamplePalette(), {.withPlayerRamp = true}).PatchLump());
 }
 

@@ -19,30 +19,27 @@ void Image::Paint(int x, int y, Color color, float alpha) {
 }
 
 void Image::Fill(int left, int top, int columns, int rows, Color color, float alpha) {
-    for (int y = top; y < top + rows; ++y) {
-        for (int x = left; x < left + columns; ++x) Paint(x, y, color, alpha);
-    }
+    ForPixels({left, top, columns, rows}, [&](int x, int y) { Paint(x, y, color, alpha); });
 }
 
 void Image::Draw(const Image& source, int left, int top) {
-    for (int y = 0; y < source.height; ++y) {
-        for (int x = 0; x < source.width; ++x) Paint(left + x, top + y, source.At(x, y).color, source.At(x, y).alpha);
-    }
+    ForPixels(source.Whole(), [&](int x, int y) {
+        const Pixel& pixel = source.At(x, y);
+        Paint(left + x, top + y, pixel.color, pixel.alpha);
+    });
 }
 
 Image Image::Reduced(int factor) const {
     Image reduced(width / factor, height / factor);
-    for (int y = 0; y < reduced.height; ++y) {
-        for (int x = 0; x < reduced.width; ++x) {
-            Pixel sum;
-            for (int i = 0; i < factor * factor; ++i) {
-                const Pixel& pixel = At(x * factor + i % factor, y * factor + i / factor);
-                sum = {sum.color + pixel.color * pixel.alpha, sum.alpha + pixel.alpha};
-            }
-            if (sum.alpha <= 0) continue;
-            reduced.At(x, y) = {sum.color * (1 / sum.alpha), sum.alpha / static_cast<float>(factor * factor)};
-        }
-    }
+    ForPixels(reduced.Whole(), [&](int x, int y) {
+        Pixel sum;
+        ForPixels({x * factor, y * factor, factor, factor}, [&](int column, int row) {
+            const Pixel& pixel = At(column, row);
+            sum = {sum.color + pixel.color * pixel.alpha, sum.alpha + pixel.alpha};
+        });
+        if (sum.alpha <= 0) return;
+        reduced.At(x, y) = {sum.color * (1 / sum.alpha), sum.alpha / static_cast<float>(factor * factor)};
+    });
     return reduced;
 }
 

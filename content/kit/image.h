@@ -8,6 +8,20 @@
 
 namespace content {
 
+struct Area {
+    int left, top, width, height;
+
+    [[nodiscard]] constexpr Area Inset(int by) const { return {left + by, top + by, width - 2 * by, height - 2 * by}; }
+};
+
+// Calls `visit(x, y)` for every pixel of the area, row by row.
+template <class Visit>
+void ForPixels(Area area, Visit visit) {
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        for (int x = area.left; x < area.left + area.width; ++x) visit(x, y);
+    }
+}
+
 struct Pixel {
     Color color;
     float alpha = 0;  // below one half, the pixel is a hole in the finished picture
@@ -22,6 +36,7 @@ struct Image {
     Image(int columns, int rows);  // transparent
     Image(int columns, int rows, Color fill);
 
+    [[nodiscard]] Area Whole() const { return {0, 0, width, height}; }
     [[nodiscard]] bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     [[nodiscard]] const Pixel& At(int x, int y) const { return pixels[y * width + x]; }

@@ -27,10 +27,12 @@ public:
 
     [[nodiscard]] ByteVector Lump() const;
 
-    // 32 light levels from full brightness towards `fade`, then inverse grey. `tint` colours the light.
-    [[nodiscard]] ByteVector Colormap(Color tint = {1, 1, 1}, Color fade = {}) const;
+    // 32 light levels from full brightness to black, then inverse grey.
+    [[nodiscard]] ByteVector Colormap() const;
 
 private:
+    [[nodiscard]] std::uint8_t Dimmed(int index, float brightness) const;
+
     std::array<Color, 256> colors;
 };
 

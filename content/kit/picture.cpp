@@ -73,14 +73,6 @@ ByteVector Picture::RawLump() const {
     return lump.data;
 }
 
-Image Picture::ToImage(const Palette& palette) const {
-    Image image(width, height);
-    for (std::size_t i = 0; i < indexes.size(); ++i) {
-        if (indexes[i] != Hole) image.pixels[i] = {palette[indexes[i]], 1};
-    }
-    return image;
-}
-
 Picture ToPicture(const Image& image, const Palette& palette, Matching matching) {
     Picture picture(image.width, image.height);
     for (int y = 0; y < image.height; ++y) {

@@ -31,8 +31,6 @@ struct Picture {
 
     [[nodiscard]] ByteVector PatchLump() const;  // columns of posts; at most 254 rows
     [[nodiscard]] ByteVector RawLump() const;    // row after row, as flats and raw pages are; holes become index 0
-
-    [[nodiscard]] Image ToImage(const Palette& palette) const;
 };
 
 struct Matching {

@@ -120,26 +120,22 @@ void Mount(Image& surface, int x, int y, const Model& model) {
     Sculptor(upright, {{}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}}).Add(model);
     const Image fitting =
         Photograph(upright, {surface.width, surface.height, static_cast<float>(x), static_cast<float>(y)});
-    for (int row = 0; row < surface.height; ++row) {
-        for (int column = 0; column < surface.width; ++column) {
-            const auto cover = [&](int left, int up) {
-                return fitting.At(std::max(column - left, 0), std::max(row - up, 0)).alpha;
-            };
-            Color& color = surface.At(column, row).color;
-            color = color * (1 - 0.3f * cover(1, 1) - 0.25f * cover(2, 3));
-        }
-    }
+    ForPixels(surface.Whole(), [&](int column, int row) {
+        const auto cover = [&](int left, int up) {
+            return fitting.At(std::max(column - left, 0), std::max(row - up, 0)).alpha;
+        };
+        Color& color = surface.At(column, row).color;
+        color = color * (1 - 0.3f * cover(1, 1) - 0.25f * cover(2, 3));
+    });
     surface.Draw(fitting, 0, 0);
 }
 
 void Illuminate(Image& surface, int x, int y, float reach, Color light) {
-    for (int row = 0; row < surface.height; ++row) {
-        for (int column = 0; column < surface.width; ++column) {
-            const float strength = SmoothStep(reach, 0, std::hypot(column - x, row - y));
-            Color& color = surface.At(column, row).color;
-            color = color + (color + Color{0.1f, 0.1f, 0.1f}) * light * strength;
-        }
-    }
+    ForPixels(surface.Whole(), [&](int column, int row) {
+        const float strength = SmoothStep(reach, 0, std::hypot(column - x, row - y));
+        Color& color = surface.At(column, row).color;
+        color = color + (color + Color{0.1f, 0.1f, 0.1f}) * light * strength;
+    });
 }
 
 }  // namespace content

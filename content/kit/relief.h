@@ -8,12 +8,6 @@
 
 namespace content {
 
-struct Area {
-    int left, top, width, height;
-
-    [[nodiscard]] constexpr Area Inset(int by) const { return {left + by, top + by, width - 2 * by, height - 2 * by}; }
-};
-
 // Where a texel lies among irregular cells, such as cobbles.
 struct CellPlace {
     int cell;
@@ -36,9 +30,7 @@ public:
 
     template <class Visit>
     void Each(Area area, Visit visit) {
-        for (int y = area.top; y < area.top + area.height; ++y) {
-            for (int x = area.left; x < area.left + area.width; ++x) visit(x, y, At(x, y));
-        }
+        ForPixels(area, [&](int x, int y) { visit(x, y, At(x, y)); });
     }
 
     // Seamless blotches of about that many texels across and down.

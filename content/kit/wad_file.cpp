@@ -1,5 +1,6 @@
 #include "content/kit/wad_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -59,6 +60,11 @@ ByteVector WadFile::Bytes() const {
 }
 
 void WadFile::Save(const std::string& path) const { SaveFile(path, Bytes()); }
+
+std::string Numbered(std::string_view prefix, int number, std::size_t digits) {
+    const std::string text = std::to_string(number);
+    return std::string(prefix) + std::string(digits - std::min(digits, text.size()), '0') + text;
+}
 
 void SaveFile(const std::string& path, ByteSpan bytes) {
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());

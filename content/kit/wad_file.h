@@ -33,6 +33,9 @@ struct WadFile {
     void Save(const std::string& path) const;
 };
 
+// `prefix` followed by the number, with leading zeros up to `digits`.
+std::string Numbered(std::string_view prefix, int number, std::size_t digits = 1);
+
 // Creates the file's folder too; throws when the file cannot be written.
 void SaveFile(const std::string& path, ByteSpan bytes);
 

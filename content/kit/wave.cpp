@@ -64,6 +64,13 @@ Wave Wave::Struck(float attack, float steepness) const {
     });
 }
 
+Wave Wave::Faded(float edge) const {
+    const float share = edge * WaveRate / static_cast<float>(samples.size());
+    return Changed(*this, [&](float sample, float progress) {
+        return sample * SmoothStep(0, share, std::min(progress, 1 - progress));
+    });
+}
+
 Wave Wave::Trembling(Glide rate, float depth) const {
     float degrees = 0;
     return Changed(*this, [&](float sample, float progress) {

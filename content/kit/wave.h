@@ -27,6 +27,7 @@ struct Wave {
 
     // Rises for `attack`, then dies away to nothing at the end; a higher `steepness` does so sooner.
     [[nodiscard]] Wave Struck(float attack = 0.002f, float steepness = 3) const;
+    [[nodiscard]] Wave Faded(float edge) const;  // in and out, so that a steady sound does not click
     [[nodiscard]] Wave Trembling(Glide rate, float depth) const;
     [[nodiscard]] Wave Driven(float gain) const;
     [[nodiscard]] Wave Echoed(float delay, float feedback) const;

@@ -9,6 +9,7 @@
 #include "support/paths.h"
 #include "support/recording.h"
 #include "world/actor_type.h"
+#include "world/map_record.h"
 
 namespace {
 
@@ -33,6 +34,12 @@ TEST(AudioData, EverySoundThatTheTablesNameHasAPlayableLump) {
     for (const SndSeqScript& script : SeqScripts) {
         for (const SndSeqWord word : script.Words) EXPECT_NE(word.Argument(), NoSound) << script.Name;
     }
+}
+
+TEST(AudioData, EveryBuiltInMapHasItsMusic) {
+    MountSampleGame();
+    ASSERT_FALSE(G_AllMapRecords().empty());
+    for (const MapRecord* map : G_AllMapRecords()) EXPECT_NE(W_TryNumForName(map->music), NoLump) << map->music;
 }
 
 TEST(AudioData, AtTheDefaultVolumesEverySongIsHeardAndLeavesRoomForEffects) {

@@ -29,6 +29,13 @@ void DarkenRim(Image& image) {
     }
 }
 
+// The edge of the cover is spared, so that no gap opens when it is shown a pixel off.
+void CutOut(Image& image, const Image& cover) {
+    ForPixels(image.Whole(), [&](int x, int y) {
+        if (cover.At(x, y).alpha >= 1) image.At(x, y) = {};
+    });
+}
+
 bool WearsPlayerColor(const Model& model) {
     return std::ranges::any_of(model, [](const Solid& solid) { return solid.material.color == PlayerCloth.color; });
 }
@@ -46,13 +53,14 @@ void SpriteSheet::AddAllRound(const std::string& name, int frame, const Model& m
     }
 }
 
-void SpriteSheet::AddInHand(const std::string& name, int frame, Model model) {
-    shots.push_back({LumpName(name, frame, 0), std::move(model), Eye});
+void SpriteSheet::AddInHand(const std::string& name, int frame, Model model, Model cover) {
+    shots.push_back({LumpName(name, frame, 0), std::move(model), Eye, std::move(cover)});
 }
 
 ByteVector SpriteSheet::Develop(const Shot& shot) {
     Image image = Photograph(shot.model, shot.camera);
     DarkenRim(image);
+    if (!shot.cover.empty()) CutOut(image, Photograph(shot.cover, shot.camera));
     Picture picture = ToPicture(image, SamplePalette(), {.withPlayerRamp = WearsPlayerColor(shot.model)});
     const bool inHand = shot.camera.focalLength > 0;
     picture.leftOffset = inHand ? 0 : static_cast<int>(shot.camera.centreX);

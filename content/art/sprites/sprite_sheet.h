@@ -24,8 +24,8 @@ public:
     void AddStill(const std::string& name, int frame, Model model);
     void AddAllRound(const std::string& name, int frame, const Model& model);
 
-    // Seen from the player's eye, which is the model's origin.
-    void AddInHand(const std::string& name, int frame, Model model);
+    // Seen from the player's eye, which is the model's origin. Whatever `cover` hides is left out of the picture.
+    void AddInHand(const std::string& name, int frame, Model model, Model cover = {});
 
     // So many stills from frame A on; `build` gets a sculptor and the frame's number.
     template <class Build>
@@ -45,6 +45,7 @@ private:
         std::string lump;
         Model model;
         Camera camera;
+        Model cover{};
     };
 
     static ByteVector Develop(const Shot& shot);

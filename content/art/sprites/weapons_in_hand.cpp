@@ -1,5 +1,7 @@
 // The weapons as their bearer sees them.
 
+#include <optional>
+
 #include "content/art/sprites/fire.h"
 #include "content/art/sprites/guns.h"
 #include "content/art/sprites/sprite_sheet.h"
@@ -16,15 +18,22 @@ struct Hold {
     float action = 0;  // what that is depends on the weapon
 };
 
+// The engine draws a flash over its weapon, so its picture has a gap in the weapon's shape.
+struct MuzzleFlash {
+    std::string sprite;
+    int firstFrame = 0;
+    std::array<int, 2> overFrames;  // the weapon's frame under each of its two
+    float distance;                 // from the grip
+    float radius;
+    Blaze blaze = Fire;
+};
+
 struct Weapon {
     std::string sprite;
     Vec3 rest;
     void (*build)(const Sculptor&, float action);
     std::vector<Hold> frames;
-    std::string flashSprite;
-    float muzzle = 0;
-    float flashRadius = 0;
-    Blaze blaze = Fire;
+    std::optional<MuzzleFlash> flash{};
 };
 
 // A gloved fist with its knuckles forward and the sleeve reaching back to `elbow`.
@@ -71,97 +80,71 @@ void HeldSaw(const Sculptor& s, float chainShift) {
     LeftHand(s, {3.5f, 3.6f, 2.6f});
 }
 
+void HeldRotaryGun(const Sculptor& s, float turn) { RotaryGun(s, turn); }
+void HeldTorpedoTube(const Sculptor& s, float) { TorpedoTube(s); }
+void HeldCoilGun(const Sculptor& s, float heat) { CoilGun(s, BlueFire.At(0.55f + heat)); }
+
+// clang-format off
 std::vector<Weapon> Weapons() {
-    constexpr Vec3 LongGun{16, -4.5f, -7.5f}, HeavyGun{17, -5, -10};
+    constexpr Vec3 LongGun{19, -5, -6.8f}, HeavyGun{20, -5.5f, -9.2f};
     return {
-        {"PUNG",
-         {22, -8, -8},
-         Knuckles,
-         {{{}, 20, 10}, {{-1, -2, -2}, 30}, {{3, 4, 2}, 15, 15}, {{8, 7, 5}, 5, 15, -20}}},
-        {"PISG",
-         {20, -3.6f, -5},
-         HeldRevolver,
+        {"PUNG", {24, -8, -7}, Knuckles,
+         {{{}, 20, 10}, {{-1, -1.5f, -0.5f}, 30}, {{2, 4, 1.5f}, 15, 15}, {{6, 7, 4}, 5, 15, -20}}},
+        {"PISG", {22, -3.8f, -4.6f}, HeldRevolver,
          {{}, {{-0.6f, 0, 0.1f}, 2}, {{-1.6f, 0, 0.6f}, 17}, {{-0.7f}, 7}},
-         "PISF",
-         14,
-         3.6f},
-        {"SHTG",
-         LongGun,
-         HeldPumpGun,
-         {{}, {{-1.5f}, 9, 5}, {{0, 1, -1}, 17, 17, 15, 0.3f}, {{-1, 1, -1}, 19, 20, 20, 1}},
-         "SHTF",
-         28,
-         8},
-        {"SHT2",
-         LongGun,
-         HeldDoubleBarrel,
-         {{},
-          {{-2}, 13, 4},
-          {{1, 1, 0}, 12, 16, 8},
-          {{3, 2, 1}, 15, 22, 10, 1},
-          {{3, 2, 1}, 14, 22, 10, 2},
-          {{3, 2, 1}, 14, 22, 10, 3},
-          {{3, 2, 0.5f}, 12, 18, 8, 0.7f},
-          {{1, 1, 0}, 8, 8, 4}}},
-        {"CHGG",
-         HeavyGun,
-         [](const Sculptor& s, float turn) { RotaryGun(s, turn); },
+         MuzzleFlash{"PISF", 0, {1, 1}, 14, 3.8f}},
+        {"SHTG", LongGun, HeldPumpGun,
+         {{}, {{-1.5f}, 9, 5}, {{-1, 1, -1.5f}, 17, 17, 15, 0.3f}, {{-2, 1, -1.5f}, 19, 20, 20, 1}},
+         MuzzleFlash{"SHTF", 0, {0, 0}, 28, 6.5f}},
+        {"SHT2", LongGun, HeldDoubleBarrel,
+         {{}, {{-2}, 13, 4}, {{1, 1, 0}, 12, 16, 8}, {{3, 2, 1}, 15, 22, 10, 1}, {{3, 2, 1}, 14, 22, 10, 2},
+          {{3, 2, 1}, 14, 22, 10, 3}, {{3, 2, 0.5f}, 12, 18, 8, 0.7f}, {{1, 1, 0}, 8, 8, 4}},
+         MuzzleFlash{"SHT2", 8, {0, 0}, 28, 8}},
+        {"CHGG", HeavyGun, HeldRotaryGun,
          {{}, {{-0.9f}, 1, 0, 0, 40}, {{-0.5f}, 0.5f, 0, 0, 80}, {{}, 0, 0, 0, 100}},
-         "CHGF",
-         27,
-         7},
-        {"MISG",
-         HeavyGun + Vec3{0, -2, 0},
-         [](const Sculptor& s, float) { TorpedoTube(s); },
-         {{}, {{-0.5f}}, {{-3, 0, -0.4f}, 5}, {{-1}, 2}},
-         "MISF",
-         27,
-         10},
-        {"SAWG",
-         {20, -7, -10},
-         HeldSaw,
+         MuzzleFlash{"CHGF", 0, {1, 2}, 27, 7.5f}},
+        {"MISG", HeavyGun + Vec3{0, -2, -0.6f}, HeldTorpedoTube,
+         {{}, {{-1.5f}, 1}, {{-2.5f}, 1.5f}, {{-1}, 0.5f}},
+         MuzzleFlash{"MISF", 0, {1, 2}, 26, 9}},
+        {"SAWG", {22, -7, -9.5f}, HeldSaw,
          {{{}, 12, 16}, {{0, 0, 0.25f}, 12, 16, 0, 1}, {{4, 2, 1}, 7, 10}, {{4.6f, 2, 1.3f}, 7, 10, 0, 1}}},
-        {"PLSG",
-         HeavyGun + Vec3{1, 0, 1},
-         [](const Sculptor& s, float hot) { CoilGun(s, BlueFire.At(0.55f + hot)); },
+        {"PLSG", HeavyGun + Vec3{0, 0, 1}, HeldCoilGun,
          {{}, {{-1}, 1, 0, 0, 0.5f}, {{-1, 0, -0.5f}, 10, 6, 0, -0.3f}},
-         "PLSF",
-         27,
-         6,
-         BlueFire},
-        {"BFGG",
-         {20, -2, -12},
-         [](const Sculptor& s, float charge) { TideCannon(s, charge); },
+         MuzzleFlash{"PLSF", 0, {1, 1}, 27, 6, BlueFire}},
+        {"BFGG", {22, -2, -11.5f}, TideCannon,
          {{}, {{}, 0, 0, 0, 0.5f}, {{0, 0, 0.3f}, 0, 0, 0, 1}, {{-3}, 5, 0, 0, 0.8f}},
-         "BFGF",
-         27,
-         11,
-         SeaFire},
+         MuzzleFlash{"BFGF", 0, {2, 3}, 25, 12, SeaFire}},
     };
 }
+// clang-format on
 
 Sculptor Held(const Sculptor& eye, const Weapon& weapon, const Hold& hold) {
     // Aimed a little inwards and upwards, so that it points at the middle of the screen.
     return eye.At(weapon.rest + hold.shift).Yawed(2 + hold.turn).Pitched(-3 - hold.raise).Rolled(hold.roll);
 }
 
+Model InHand(const Weapon& weapon, const Hold& hold) {
+    return Sculpted([&](const Sculptor& eye) { weapon.build(Held(eye, weapon, hold), hold.action); });
+}
+
+void PlanFlash(SpriteSheet& sheet, const Weapon& weapon, const MuzzleFlash& flash) {
+    for (const int step : {0, 1}) {
+        const Hold& hold = weapon.frames[flash.overFrames[step]];
+        const Model blaze = Sculpted([&](const Sculptor& eye) {
+            const Sculptor muzzle = Held(eye, weapon, hold).At({flash.distance, 0, flash.radius * 0.15f});
+            Flash(muzzle, flash.radius * (step == 0 ? 0.8f : 1), flash.blaze, step);
+        });
+        sheet.AddInHand(flash.sprite, flash.firstFrame + step, blaze, InHand(weapon, hold));
+    }
+}
+
 }  // namespace
 
 void PlanWeaponsInHand(SpriteSheet& sheet) {
     for (const Weapon& weapon : Weapons()) {
-        int frame = 0;
-        for (const Hold& hold : weapon.frames) {
-            sheet.AddInHand(weapon.sprite, frame++,
-                            Sculpted([&](const Sculptor& eye) { weapon.build(Held(eye, weapon, hold), hold.action); }));
-        }
-        if (weapon.flashSprite.empty()) continue;
-        for (const int flash : {0, 1}) {
-            sheet.AddInHand(
-                weapon.flashSprite, flash, Sculpted([&](const Sculptor& eye) {
-                    const Sculptor muzzle = Held(eye, weapon, {}).At({weapon.muzzle + 4, 0, weapon.flashRadius * 0.3f});
-                    Flash(muzzle, weapon.flashRadius * (flash == 0 ? 0.8f : 1), weapon.blaze, flash);
-                }));
-        }
+        for (int frame = 0; const Hold& hold : weapon.frames)
+            sheet.AddInHand(weapon.sprite, frame++, InHand(weapon, hold));
+        if (weapon.flash) PlanFlash(sheet, weapon, *weapon.flash);
     }
 }
 

@@ -22,7 +22,7 @@ constexpr int AnimationFrames = 4;
 template <class PaintFrame>
 void AddFrames(Surfaces& surfaces, const std::string& name, PaintFrame paint) {
     for (int frame = 0; frame < AnimationFrames; ++frame) {
-        surfaces.push_back({name + std::to_string(frame + 1), paint(static_cast<float>(frame) / AnimationFrames)});
+        surfaces.push_back({Numbered(name, frame + 1), paint(static_cast<float>(frame) / AnimationFrames)});
     }
 }
 

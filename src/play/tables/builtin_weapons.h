@@ -37,7 +37,7 @@ constexpr void DefineWeapons(TableBuilder& b) {
     b.At(SuperShotgunAttack).Show("A", 2).Show("A", 8, FireShotgun2).Show("B", 6).Show("C", 5, CheckReload)
         .Show("D", 6, OpenShotgun2).Show("E", 6).Show("F", 8, LoadShotgun2).Show("G", 6).Show("H", 5, CloseShotgun2)
         .Show("A", 4, ReFire).Goto(SuperShotgunReady);
-    b.Sprite(SHTF).At(SuperShotgunFlash).Glow("A", 4, Light2).Glow("B", 4, Light1).Goto(FlashOut);
+    b.At(SuperShotgunFlash).Glow("I", 4, Light2).Glow("J", 4, Light1).Goto(FlashOut);
 
     Handling(b, CHGG, ChaingunReady);
     b.At(ChaingunAttack).Show("B", 3, FireCGun).At(ChaingunAttack2).Show("C", 4, FireCGun).Show("D", 1, ReFire)
