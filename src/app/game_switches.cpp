@@ -41,20 +41,18 @@ void ApplyRuleSwitches() {
     skill.SetInt(named ? (*named)[0] - '1' : StartingSkill);
 }
 
-bool HasNumberedMaps() { return Edition.flags.Has(EditionFlag::NumberedMaps); }
-
 // "-warp 7" where maps are numbered, "-warp 2 3" where there are episodes.
 std::optional<std::string> WarpTarget() {
     const int index = CommandLine.FindSwitch("-warp");
     if (index == 0) return std::nullopt;
     const std::span<const std::string> values = CommandLine.ArgsFrom(index + 1);
-    if (values.size() < (HasNumberedMaps() ? 1U : 2U)) return std::nullopt;
-    if (HasNumberedMaps()) return G_MapNameFromNumbers(1, TextToInt(values[0]));
+    if (values.size() < (MapsAreNumbered() ? 1u : 2u)) return std::nullopt;
+    if (MapsAreNumbered()) return G_MapNameFromNumbers(1, TextToInt(values[0]));
     return G_MapNameFromNumbers(values[0][0] - '0', values[1][0] - '0');
 }
 
 void ChooseStartMap() {
-    std::string map = WarpTarget().value_or(HasNumberedMaps() ? "MAP01" : "E1M1");
+    std::string map = WarpTarget().value_or(MapsAreNumbered() ? "MAP01" : "E1M1");
     if (const auto named = CommandLine.SwitchValue("+map")) {
         map = *named;
         CommandLine.SetArg(CommandLine.FindSwitch("+map"), "-map");  // so that it does not run as a command too

@@ -76,7 +76,7 @@ void ApplyPatches() {
 void PrintBanner() {
     using enum StringId;
     for (const StringId line : {STARTUP1, STARTUP2, STARTUP3, STARTUP4, STARTUP5}) {
-        if (!D_String(line).empty()) C_Print("%s\n", D_String(line).c_str());
+        if (!D_String(line).empty()) D_PrintString(line);
     }
 }
 

@@ -146,7 +146,7 @@ std::optional<Joystick::State> Joystick::Read() {
     State state{SDL_JoystickGetAxis(device, 0) - SDL_JOYSTICK_AXIS_MIN,
                 SDL_JoystickGetAxis(device, 1) - SDL_JOYSTICK_AXIS_MIN};
     for (int button = 0; button < std::min(SDL_JoystickNumButtons(device), JoystickButtonCount); ++button) {
-        if (SDL_JoystickGetButton(device, button) != 0) state.buttons |= 1U << button;
+        if (SDL_JoystickGetButton(device, button) != 0) state.buttons |= 1u << button;
     }
     return state;
 }

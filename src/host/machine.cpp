@@ -13,8 +13,8 @@ namespace host {
 #ifdef __x86_64__
 
 Processor IdentifyProcessor() {
-    constexpr unsigned CycleCounterBit = 1U << 4;
-    constexpr unsigned MmxBit = 1U << 23;
+    constexpr unsigned CycleCounterBit = 1u << 4;
+    constexpr unsigned MmxBit = 1u << 23;
 
     Processor processor;
     unsigned a = 0;

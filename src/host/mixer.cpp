@@ -11,10 +11,10 @@ namespace {
 constexpr std::size_t BlockValues = 256;
 
 // The share of the way to its wanted gain that a channel goes in one frame; a jump would click.
-constexpr float GainEasing = 1.0F / 64;
+constexpr float GainEasing = 1.0f / 64;
 
 // This near, the easing ends. A gain that crept on towards 0 would stick at a denormal, which is very slow to mix with.
-constexpr float InaudibleGain = 1.0F / 65536;
+constexpr float InaudibleGain = 1.0f / 65536;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void Mixer::OpenChannels(int count, int amplification) {
     constexpr float Percent = 100;
     const std::scoped_lock held(lock);
     channels.assign(count, {});
-    channelGain = std::max(amplification / Percent, 1.0F) / std::sqrt(static_cast<float>(count));
+    channelGain = std::max(amplification / Percent, 1.0f) / std::sqrt(static_cast<float>(count));
 }
 
 void Mixer::Apply(Channel& channel, const Playback& playback) const {
@@ -114,7 +114,7 @@ void Mixer::RenderBlock(std::span<std::int16_t> output) {
     }
     for (Channel& channel : channels) MixInto(sum, channel);
     std::ranges::transform(sum, output.begin(), [](float value) {
-        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * INT16_MAX));
+        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * INT16_MAX));
     });
 }
 

@@ -19,7 +19,7 @@ public:
     std::size_t Frames() const { return values.size() / sides; }
 
     // From -1 to 1. Side 0 is left, 1 right.
-    float At(std::size_t frame, std::size_t side) const { return values[frame * sides + side % sides] / 32768.0F; }
+    float At(std::size_t frame, std::size_t side) const { return values[frame * sides + side % sides] / 32768.0f; }
 
 private:
     std::size_t sides;

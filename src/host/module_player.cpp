@@ -27,7 +27,7 @@ void ModulePlayer::Rewind(bool looping) {
 void ModulePlayer::Render(std::span<float> output) {
     const std::size_t frames =
         openmpt_module_read_interleaved_float_stereo(loaded, rate, output.size() / 2, output.data());
-    std::ranges::fill(output.subspan(2 * frames), 0.0F);
+    std::ranges::fill(output.subspan(2 * frames), 0.0f);
 }
 
 }  // namespace host

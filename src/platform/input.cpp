@@ -65,7 +65,7 @@ public:
         } else if (report.kind == Report::Kind::Wheel) {
             I_PostWheelKeys(report.y);
         } else if (report.down && (mode == host::PointerMode::Relative || report.code < CursorMouseButtons)) {
-            heldButtons |= 1U << report.code;
+            heldButtons |= 1u << report.code;
             D_QueueEvent({IE_KeyDown, KeyCode::Mouse1 + report.code});
         }
     }
@@ -84,7 +84,7 @@ private:
     // A press that the game saw is always followed by its release, even if the mouse was given up in between.
     bool PostRelease(int button) {
         if ((heldButtons >> button & 1) == 0) return false;
-        heldButtons &= ~(1U << button);
+        heldButtons &= ~(1u << button);
         active = true;
         D_QueueEvent({IE_KeyUp, KeyCode::Mouse1 + button});
         return true;

@@ -41,7 +41,7 @@ int AxisValue(int position, double threshold, double sensitivity) {
 
 void PostButtonChanges(std::uint32_t buttons) {
     for (int key = KeyCode::Joy1; key <= KeyCode::Joy32; ++key) {
-        const std::uint32_t bit = 1U << (key - KeyCode::Joy1);
+        const std::uint32_t bit = 1u << (key - KeyCode::Joy1);
         if (((buttons ^ JoystickButtons) & bit) != 0) D_QueueEvent({(buttons & bit) != 0 ? IE_KeyDown : IE_KeyUp, key});
     }
     JoystickButtons = buttons;

@@ -133,6 +133,18 @@ SoundChannel* ChooseChannel(SoundRequest& request, int priority) {
     return chosen ? chosen : LessImportantChannel(priority);
 }
 
+// Fills in the place, and brings the other fields into their ranges.
+void Normalize(SoundRequest& request) {
+    if (request.origin) {
+        request.x = *request.origin.x;
+        request.y = *request.origin.y;
+    } else if (!request.atCoords) {
+        request.factor = std::min(request.factor, 0.0f);
+    }
+    request.entityChannel = EntityChannel{static_cast<int>(request.entityChannel) & (EntityChannelCount - 1)};
+    request.volume = std::min(request.volume, 1.0f);
+}
+
 int PitchOf(int sound) {
     if (sound == SpecialSounds.itemPickup || sound == SpecialSounds.chat) return EffectMix::OwnPitch;
     const int spread = sound == SpecialSounds.sawUp ? 16 : 32;
@@ -170,14 +182,7 @@ int S_OriginDistance(const AActor* from, FixedPoint x, FixedPoint y) {
 
 void S_EmitByIndex(SoundRequest request, int sound) {
     if (sound == NoSound || request.volume <= 0 || Channels.empty()) return;
-    if (request.origin) {
-        request.x = *request.origin.x;
-        request.y = *request.origin.y;
-    } else if (!request.atCoords) {
-        request.factor = std::min(request.factor, 0.0F);
-    }
-    request.entityChannel = EntityChannel{static_cast<int>(request.entityChannel) & (EntityChannelCount - 1)};
-    request.volume = std::min(request.volume, 1.0F);
+    Normalize(request);
 
     const std::optional<int> distance =
         request.factor > 0 ? HeardDistance(LocalPlayer().Camera(), request.x, request.y, request.factor) : 0;

@@ -67,3 +67,5 @@ enum MapSetKind : int { MS_Varn, MS_Varn2, MS_QRX, MS_Cindrath };
 extern EditionInfo Edition;
 inline GameModeKind GameMode = GM_Unknown;
 inline MapSetKind MapSet = MS_Varn;
+
+inline bool MapsAreNumbered() { return Edition.flags.Has(EditionFlag::NumberedMaps); }

@@ -94,7 +94,7 @@ ClusterRecord& G_DefineCluster(int number) {
 std::string G_MapNameByLevelNumber(int number) {
     const MapRecord* record = Find(Known.mapInfoMaps, number, &MapRecord::levelNumber);
     // The built-in maps have each number twice, and an edition with numbered maps has no episodes.
-    if (record == nullptr && Edition.flags.Has(EditionFlag::NumberedMaps)) {
+    if (record == nullptr && MapsAreNumbered()) {
         record = G_BuiltinMapRecord(NumberedMapName(number));
     }
     if (record == nullptr) record = Find(Known.builtinMaps, number, &MapRecord::levelNumber);
@@ -102,5 +102,5 @@ std::string G_MapNameByLevelNumber(int number) {
 }
 
 std::string G_MapNameFromNumbers(int episode, int map) {
-    return Edition.flags.Has(EditionFlag::NumberedMaps) ? NumberedMapName(map) : EpisodeMapName(episode, map);
+    return MapsAreNumbered() ? NumberedMapName(map) : EpisodeMapName(episode, map);
 }

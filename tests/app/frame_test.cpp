@@ -45,7 +45,7 @@ TEST(Frames, ACentredLumpShowsOnceAndHoldsWipesOff) {
     StartOnTitlePage(extra);
     PendingCenteredLump = "TELEICON";
     D_DrawFrame();
-    EXPECT_EQ(PixelAt(*ScreenCanvas, 158, 98), 9U);
+    EXPECT_EQ(PixelAt(*ScreenCanvas, 158, 98), 9u);
     D_DrawFrame();
     EXPECT_EQ(CountPixels(*ScreenCanvas, 9), 0);
     EXPECT_EQ(NoWipeFrames, 9);

@@ -16,7 +16,7 @@ namespace {
 TEST(StartUp, EndsInANewGameThatAnswersTheKeys) {
     RunningGame game({"+set", "dmflags", "0", "+set", "fraglimit", "7", "+timelimit", "9"});
     EXPECT_EQ(GamePhase, GP_Level);
-    EXPECT_EQ(DmFlags.bits, 0x31004U);
+    EXPECT_EQ(DmFlags.bits, 0x31004u);
     EXPECT_EQ(CurrentSkill(), Skill::Nightmare);
     EXPECT_EQ(fraglimit.Int(), 7);
     EXPECT_EQ(timelimit.Int(), 9);

@@ -56,7 +56,7 @@ TEST(AudioData, AtTheDefaultVolumesEverySongIsHeardAndLeavesRoomForEffects) {
         } else {
             song = std::make_unique<TrackerSong>(data, mixer);
         }
-        song->ApplyVolume(song->UsesMidiDevice() ? 0.5F : 9.0F / 64);
+        song->ApplyVolume(song->UsesMidiDevice() ? 0.5f : 9.0f / 64);
         song->Start(true);
         const double level = Recording::Of(mixer, 20).Level();
         EXPECT_GT(level, 0.015) << name;

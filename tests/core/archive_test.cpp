@@ -6,6 +6,7 @@
 #include "core/files/lzo_file.h"
 #include "core/function_ref.h"
 #include "core/wad/lump_name.h"
+#include "support/archived_bytes.h"
 #include "support/errors.h"
 
 namespace {
@@ -33,16 +34,7 @@ const FClassEnroller<DLink> linkClass;
 
 using Use = FunctionRef<void(FObjectArchive&)>;
 
-std::string Stored(Use store) {
-    FLZOMemFile file;
-    file.OpenInMemory();
-    FObjectArchive archive(file);
-    store(archive);
-    file.ReadKeptImage();
-    ByteVector bytes(file.Length());
-    file.GetBytes(bytes);
-    return std::string(TextOf(bytes));
-}
+std::string Stored(Use store) { return std::string(TextOf(ArchivedBytes(store))); }
 
 void Load(const std::string& bytes, Use load) {
     FLZOMemFile file;
@@ -51,7 +43,7 @@ void Load(const std::string& bytes, Use load) {
     file.ReadKeptImage();
     FObjectArchive archive(file);
     load(archive);
-    EXPECT_EQ(archive.Remaining(), 0U);
+    EXPECT_EQ(archive.Remaining(), 0u);
 }
 
 const auto AllThinkers = [](FObjectArchive& archive) { DThinker::PersistAll(archive, false); };
@@ -82,7 +74,7 @@ struct Record {
 };
 
 TEST(Archive, FieldsHaveTheirLayoutAndReadBack) {
-    Record record{0x01020304, {-2, 5}, 1.0F, true, Mode::On, Mode::On, -3, "abc", "map01"};
+    Record record{0x01020304, {-2, 5}, 1.0f, true, Mode::On, Mode::On, -3, "abc", "map01"};
     const std::string bytes = Stored([&](FObjectArchive& archive) { record.Persist(archive); });
     EXPECT_EQ(bytes,
               "\1\2\3\4"
@@ -127,7 +119,7 @@ TEST(Archive, AGraphKeepsItsCyclesSharingAndThinkOrder) {
 
     Load(bytes, AllThinkers);
     const std::vector<DLink*> links = Links();
-    ASSERT_EQ(links.size(), 3U);
+    ASSERT_EQ(links.size(), 3u);
     EXPECT_THAT((std::array{links[0]->id, links[1]->id, links[2]->id}), ElementsAre('a', 'b', 'c'));
     EXPECT_EQ(links[0]->target, links[2]);
     EXPECT_EQ(links[1]->target, links[2]);

@@ -43,7 +43,7 @@ TEST(ExitFunctions, TheSeventeenthIsFatal) {
     for (int i = 0; i < 16; ++i) add();
     EXPECT_NE(FatalErrorOf(add), NoError);
     I_RunExitFunctions();
-    EXPECT_EQ(calls.size(), 16U);
+    EXPECT_EQ(calls.size(), 16u);
 }
 
 }  // namespace

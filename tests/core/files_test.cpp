@@ -83,13 +83,13 @@ TEST(LZOFile, AFailedOrAbandonedWriteLeavesTheOldFile) {
 
     EXPECT_FALSE(finished);
     EXPECT_EQ(folder.Read("save"), "old");
-    EXPECT_EQ(host::ListFolder(folder.Path()).size(), 1U);
+    EXPECT_EQ(host::ListFolder(folder.Path()).size(), 1u);
 }
 
 TEST(LZOFile, PacksOnlyWhatShrinks) {
     EXPECT_EQ(FrameOf(""), "FLZO\0\0\0\0\0\0\0\0"s);
     EXPECT_EQ(FrameOf("abc"), "FLZO\0\0\0\0\0\0\0\3abc"s);
-    EXPECT_LT(FrameOf(Repetitive).size(), 1000U);
+    EXPECT_LT(FrameOf(Repetitive).size(), 1000u);
     for (const std::string& plain : {""s, "abc"s, Repetitive}) {
         LZOFile file(BytesOf(FrameOf(plain)));
         EXPECT_TRUE(file.IsReady());

@@ -100,7 +100,7 @@ TEST(EventQueue, GivesUpOldMotionWhenFull) {
     D_QueueEvent({IE_KeyUp, KeyCode::A});
 
     const std::vector<InputEvent> events = TakeAllEvents();
-    ASSERT_EQ(events.size(), 128U);
+    ASSERT_EQ(events.size(), 128u);
     EXPECT_EQ(events.front().Kind, IE_KeyDown);
     EXPECT_EQ(events[126].Value1, 499);
     EXPECT_EQ(events.back().Kind, IE_KeyUp);
@@ -119,7 +119,7 @@ TEST(EventQueue, NeverLeavesAKeyHeld) {
     const std::vector<InputEvent> events = TakeAllEvents();
     for (const InputEvent& event : events) held[event.Key] = event.Kind == IE_KeyDown;
     EXPECT_EQ(std::count(held.begin(), held.end(), true), 0);
-    EXPECT_LE(events.size(), 129U);
+    EXPECT_LE(events.size(), 129u);
 }
 
 }  // namespace

@@ -57,15 +57,15 @@ TEST(Conversions, ReportBadHexadecimal) {
 TEST(Random, FollowsTheKnownSequence) {
     GameSeed = 0;
     M_SeedRandom();
-    EXPECT_EQ(RandomSeeds[0], 69069U);
-    EXPECT_EQ(RandomSeeds[1], 475559465U);  // 69069 squared, modulo 2^32
+    EXPECT_EQ(RandomSeeds[0], 69069u);
+    EXPECT_EQ(RandomSeeds[1], 475559465u);  // 69069 squared, modulo 2^32
     EXPECT_EQ(M_NextRandom(RandomStream::General), 0);
-    EXPECT_EQ(RandomSeeds[0], 3298148826U);
+    EXPECT_EQ(RandomSeeds[0], 3298148826u);
     EXPECT_EQ(M_NextRandom(RandomStream::General), 0x49);  // 3298148826 is 0xC495C1DA
 
     RandomSeeds[25] = 0;
     M_NextRandom(RandomStream::Damage);
-    EXPECT_EQ(RandomSeeds[25], 221297U + 50);
+    EXPECT_EQ(RandomSeeds[25], 221297u + 50);
 
     M_SeedRandom();
     EXPECT_EQ(M_RandomSpread(RandomStream::General), 0 - 0x49);
@@ -87,18 +87,18 @@ TEST(Trigonometry, TablesHaveTheirKnownEntries) {
     EXPECT_EQ(SineTable[6144], -65560);
     EXPECT_EQ(Cosine(0), 65510);
     EXPECT_EQ(TangentTable[2048], 25);
-    EXPECT_EQ(SlopeAngleTable[2048], 0x1FFFFFFFU);
+    EXPECT_EQ(SlopeAngleTable[2048], 0x1FFFFFFFu);
     EXPECT_EQ(SlopeOfPitch(INT32_MIN), TangentTable.back());
     EXPECT_EQ(SlopeOfPitch(INT32_MAX), TangentTable.front());
 }
 
 TEST(Trigonometry, AnglesAlongTheAxesKeepTheirQuirks) {
-    EXPECT_EQ(R_AngleBetweenPoints(5, 5, 5, 5), 0U);
-    EXPECT_EQ(R_AngleBetweenPoints(0, 0, FixedOne, 0), 0U);
-    EXPECT_EQ(R_AngleBetweenPoints(0, 0, 0, FixedOne), 0x3FFFFFFFU);
-    EXPECT_EQ(R_AngleBetweenPoints(0, 0, -FixedOne, 0), 0x7FFFFFFFU);
-    EXPECT_EQ(R_AngleBetweenPoints(0, 0, 0, -FixedOne), 0xC0000000U);
-    EXPECT_EQ(R_AngleBetweenPoints(0, 0, 0, 1), 0x20000000U);
+    EXPECT_EQ(R_AngleBetweenPoints(5, 5, 5, 5), 0u);
+    EXPECT_EQ(R_AngleBetweenPoints(0, 0, FixedOne, 0), 0u);
+    EXPECT_EQ(R_AngleBetweenPoints(0, 0, 0, FixedOne), 0x3FFFFFFFu);
+    EXPECT_EQ(R_AngleBetweenPoints(0, 0, -FixedOne, 0), 0x7FFFFFFFu);
+    EXPECT_EQ(R_AngleBetweenPoints(0, 0, 0, -FixedOne), 0xC0000000u);
+    EXPECT_EQ(R_AngleBetweenPoints(0, 0, 0, 1), 0x20000000u);
 }
 
 TEST(Trigonometry, AnglesAndLengthsAgreeWithFloatingPointAllRound) {
@@ -118,7 +118,7 @@ void ExpectNear(Float3 actual, Float3 expected) { EXPECT_LT(VM_Length(actual - e
 TEST(Float3, RotatesAnticlockwiseAboutAnyAxis) {
     ExpectNear(VM_RotateAboutAxis({0, 0, 1}, {1, 0, 0}, 90), {0, 1, 0});
     Float3 diagonal{1, 1, 1};
-    EXPECT_FLOAT_EQ(VM_NormalizeInPlace(diagonal), std::sqrt(3.0F));
+    EXPECT_FLOAT_EQ(VM_NormalizeInPlace(diagonal), std::sqrt(3.0f));
     ExpectNear(VM_RotateAboutAxis(diagonal, {1, 2, 3}, 120), {3, 1, 2});
 }
 

@@ -68,7 +68,7 @@ TEST(Thinkers, DiscardingRemovesEachOnceBeforeFreeingAny) {
     new DLetter('c');
     DThinker::DiscardAll();
     EXPECT_EQ(TakeEvents(), "-b-a-c~a~b~c");
-    EXPECT_EQ(Z_GatherStats().locked.count, 0U);
+    EXPECT_EQ(Z_GatherStats().locked.count, 0u);
 }
 
 TEST(Thinkers, ScansSkipOtherClassesAndRemovedThinkers) {

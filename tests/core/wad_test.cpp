@@ -125,7 +125,7 @@ TEST_F(Wad, TheLowestTagAskedForHolds) {
 
     Z_ChangeTag(bytes.data(), ZT_Cache);
     Z_FreeTagRange(ZT_Cache, ZT_Cache);
-    EXPECT_EQ(Z_GatherStats().locked.count, 0U);
+    EXPECT_EQ(Z_GatherStats().locked.count, 0u);
     EXPECT_EQ(TextOf(W_CacheLumpNum(0, ZT_Cache)), "TEXT");
 }
 

@@ -24,15 +24,15 @@ void StartZone(const std::string& megabytes) {
 
 TEST(Zone, AlignsBlocksAndKeepsSmallRemaindersInside) {
     StartZone("1");
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Z_Malloc(1, ZT_Static)) % ZoneAlignment, 0U);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(Z_Malloc(1, ZT_Static)) % ZoneAlignment, 0u);
     EXPECT_EQ(Z_GatherStats().locked.bytes, HeaderSize + 16);
 
     const unsigned room = Z_GatherStats().free.bytes - HeaderSize;
     const void* block = Z_Malloc(room - 80, ZT_Static);
-    EXPECT_EQ(Z_GatherStats().free.bytes, 80U);
+    EXPECT_EQ(Z_GatherStats().free.bytes, 80u);
     Z_Free(block);
     Z_Malloc(room - 64, ZT_Static);
-    EXPECT_EQ(Z_GatherStats().free.count, 0U);
+    EXPECT_EQ(Z_GatherStats().free.count, 0u);
 }
 
 TEST(Zone, PurgesForRoomEvenJustBehindTheRover) {
@@ -53,7 +53,7 @@ TEST(Zone, FreesATagRangeAcrossMergingNeighbours) {
     Z_CheckHeap();
     EXPECT_EQ(std::count(owners.begin(), owners.end(), nullptr), 5);
     EXPECT_NE(owners[4], nullptr);
-    EXPECT_EQ(Z_GatherStats().free.count, 2U);
+    EXPECT_EQ(Z_GatherStats().free.count, 2u);
 }
 
 TEST(Zone, KeepsContentsThroughRandomUse) {
@@ -79,7 +79,7 @@ TEST(Zone, KeepsContentsThroughRandomUse) {
         Z_CheckHeap();
     }
     Z_FreeTagRange(ZT_Static, ZT_Cache);
-    EXPECT_EQ(Z_GatherStats().free.count, 1U);
+    EXPECT_EQ(Z_GatherStats().free.count, 1u);
 }
 
 TEST(Zone, MisuseIsFatal) {

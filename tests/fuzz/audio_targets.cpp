@@ -23,7 +23,7 @@ void Listen() {
 }
 
 Inputs SoundSeeds() {
-    const Wave blip = Tone(Timbre::Saw, 0.002F, 441);
+    const Wave blip = Tone(Timbre::Saw, 0.002f, 441);
     return {SingleLump("RAW", blip.RawLump()), SingleLump("RIFF", blip.RiffLump())};
 }
 

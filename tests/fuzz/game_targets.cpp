@@ -150,7 +150,7 @@ Inputs PacketSeeds() {
 
 // With right checksums, and with their tics counted from `firstTic`.
 void QueuePackets(const Input& input, int firstTic) {
-    constexpr std::uint32_t FlagBits = 0xf0000000;
+    constexpr std::uint32_t FlagBits = 0xF0000000;
     constexpr std::size_t TicFields[] = {4, 5};
     IncomingDatagrams.clear();
     for (const content::Lump& lump : input.lumps) {

@@ -92,9 +92,9 @@ void Mutator::ChangeNumber(ByteVector& data) {
         return value;
     };
 
-    const std::uint32_t signBit = 1U << (8 * width - 1);
+    const std::uint32_t signBit = 1u << (8 * width - 1);
     const std::size_t choices[] = {0,
-                                   ~0U,
+                                   ~0u,
                                    signBit,
                                    signBit - 1,
                                    Below(8),

@@ -143,7 +143,7 @@ TEST_F(Channels, AmbientThingsLoopRepeatOrGoAway) {
     level->Run(5);
     EXPECT_THAT(Playing(), ElementsAre("a", "b", "b"));
     EXPECT_TRUE(SoundChannels()[0].Looping);
-    EXPECT_EQ(SoundChannels()[0].Volume, 0.5F);
+    EXPECT_EQ(SoundChannels()[0].Volume, 0.5f);
     EXPECT_TRUE(things[2]);
     EXPECT_FALSE(things[3]);
 }
@@ -167,7 +167,7 @@ TEST_F(Channels, WhatIsHeardLeavesTheSimulationAlone) {
 
 TEST_F(Channels, TheOverlayListsThemWhileNoiseIsSet) {
     Start();
-    S_PlayFromActor(Source(100), Voice, "a", 0.5F);
+    S_PlayFromActor(Source(100), Voice, "a", 0.5f);
     const CanvasLock lock(*ScreenCanvas);
     const auto rowAfterDrawing = [](int row) {
         S_DrawSoundDebug();

@@ -37,7 +37,7 @@ ByteVector MusScore(const ByteVector& events, std::uint8_t channels = 2) {
 // Four bars at 240 beats a minute: one note from 1 s to 1.5 s, and another that ends with the piece at 4 s.
 content::Song TwoNotes() {
     constexpr int Organ = 16;
-    const content::Instrument organ{.program = Organ, .sample = content::Tone(content::Timbre::Pure, 0.5F, 261.63F)};
+    const content::Instrument organ{.program = Organ, .sample = content::Tone(content::Timbre::Pure, 0.5f, 261.63f)};
     return {240, 69, {0, 2, 4, 5, 7, 9, 11}, {0}, {{organ, 0, ".:16 0:8 .:32 0:8", "k", 127}}};
 }
 
@@ -93,7 +93,7 @@ TEST_F(Songs, EveryKindPlaysItsNotesOnTimeAndLoops) {
     TrackerSong tracker(TwoNotes().ModuleLump(), mixer);
     for (MusicSong* song : std::initializer_list<MusicSong*>{&midi, &mus, &tracker}) {
         for (const bool looping : {true, false}) {
-            song->ApplyVolume(0.25F);
+            song->ApplyVolume(0.25f);
             ASSERT_TRUE(song->Start(looping));
             const Recording heard = Recording::Of(mixer, 5.4);
             song->Halt();
@@ -117,7 +117,7 @@ TEST_F(Songs, AHeldSongGoesOnWhereItWasAtTheVolumeAskedFor) {
     EXPECT_NEAR(loud.Onset(), 0.254, 0.008);
 
     song.Halt();
-    song.ApplyVolume(0.5F);
+    song.ApplyVolume(0.5f);
     song.Start(false);
     EXPECT_NEAR(Recording::Of(mixer, 1.25).Stretch(0.75, 1.25).Level() / loud.Level(), 0.5, 0.03);
 }

@@ -19,7 +19,7 @@ namespace {
 // One steady note, many seconds long.
 content::Song Drone() {
     constexpr int Flute = 73;
-    const content::Instrument flute{.program = Flute, .sample = content::Tone(content::Timbre::Pure, 3, 261.63F)};
+    const content::Instrument flute{.program = Flute, .sample = content::Tone(content::Timbre::Pure, 3, 261.63f)};
     return {60, 60, {0, 2, 4, 5, 7, 9, 11}, {0}, {{flute, 0, "0:64", "k", 127}}};
 }
 

@@ -55,7 +55,7 @@ TEST_F(Sequences, RunAWordAPassAndEndWithTheirStopSound) {
     EXPECT_EQ(Listen(3), "aaa");
     S_HaltEveryChannel();
     EXPECT_EQ(Listen(7), "-----BB");
-    EXPECT_EQ(SoundChannels()[0].Volume, 0.5F);
+    EXPECT_EQ(SoundChannels()[0].Volume, 0.5f);
     S_StopSectorSequence(sector);
     EXPECT_EQ(Listen(2), "cc");
 

@@ -29,7 +29,7 @@ TEST(SoundTable, SndInfoDefinesOverridesAndReportsWhatItCannotUse) {
     EXPECT_EQ(lumpOf("a") + lumpOf("b") + lumpOf("C") + lumpOf("gone") + lumpOf(longName + "x"), "BLIPTONETONETONE");
     const AmbientDef& ambient = AmbientDefs[40];
     EXPECT_EQ(std::tuple(ambient.Attenuation, ambient.PeriodMin, ambient.PeriodMax, ambient.Volume),
-              std::tuple(2.5F, 35, 87, 1.0F));
+              std::tuple(2.5f, 35, 87, 1.0f));
     EXPECT_EQ(AmbientDefs[41].Sound, "");
     EXPECT_EQ(G_MapRecordByName("MAP05")->music, "SONG");
 }

@@ -12,7 +12,7 @@
 inline content::WadFile SoundData(const std::string& sndinfo = "", std::string_view sndseq = "") {
     content::WadFile wad;
     wad.Add("TONE", content::Tone(content::Timbre::Pure, 2, 441).RiffLump());
-    wad.Add("BLIP", content::Tone(content::Timbre::Pure, 0.02F, 441).RawLump());
+    wad.Add("BLIP", content::Tone(content::Timbre::Pure, 0.02f, 441).RawLump());
     wad.AddText("SNDINFO", "a TONE b TONE c TONE d TONE e TONE blip BLIP\n" + sndinfo);
     wad.AddText("SNDSEQ", sndseq);
     return wad;

@@ -198,5 +198,5 @@ TEST(SampleArena, BotsOfBothTeamsFollowItsRouteAndCapture) {
         TestGame::Run();
         for (const FBotRecord& bot : BotsInGame()) passedNodes.insert(bot.currentNode);
     }
-    EXPECT_GT(passedNodes.size(), 3U);
+    EXPECT_GT(passedNodes.size(), 3u);
 }

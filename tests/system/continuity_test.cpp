@@ -16,6 +16,7 @@
 #include "sound/sequences.h"
 #include "sound/sound.h"
 #include "support/another_process.h"
+#include "support/archived_bytes.h"
 #include "support/running_game.h"
 #include "support/simulation_state.h"
 #include "support/sound_data.h"
@@ -60,16 +61,7 @@ void Play(int firstTic, int endTic) {
 
 // The simulation's state leaves them out, since they run by the frame.
 std::string RunningSequences() {
-    FLZOMemFile file;
-    file.OpenInMemory();
-    FObjectArchive archive(file);
-    S_ArchiveSequenceList(archive);
-    archive.ReleaseFile();
-
-    file.ReadKeptImage();
-    ByteVector bytes(file.Length());
-    file.GetBytes(bytes);
-    return std::string(TextOf(bytes));
+    return std::string(TextOf(ArchivedBytes([](FObjectArchive& archive) { S_ArchiveSequenceList(archive); })));
 }
 
 std::string IdleThinkerClasses() {

@@ -46,7 +46,7 @@ TEST(Window, TakesTypedCommandsAndShowsTheConsole) {
     ASSERT_EQ(shot.width, 640);
     EXPECT_THAT(shot.colors, testing::Contains(testing::Ne(shot.colors[0])));
     EXPECT_GT(ShareOnShow(shot, shown, 100), 0.97);  // all but the lines printed since
-    EXPECT_EQ(shown.At(99, 300), 0U);
+    EXPECT_EQ(shown.At(99, 300), 0u);
 
     desktop.TypeLine("quit");
     EXPECT_EQ(program.Wait().exitCode, 0);
@@ -93,8 +93,8 @@ TEST(Window, AModeLargerThanTheDesktopIsShrunkToFit) {
     ASSERT_TRUE(program.AwaitLogged("screen shot\n"));
 
     const Screenshot shown = desktop.Look();
-    EXPECT_THAT(shown.colors, testing::Contains(testing::Ne(0U)));
-    EXPECT_EQ(std::count(shown.colors.begin(), shown.colors.begin() + shown.width, 0U),
+    EXPECT_THAT(shown.colors, testing::Contains(testing::Ne(0u)));
+    EXPECT_EQ(std::count(shown.colors.begin(), shown.colors.begin() + shown.width, 0u),
               shown.width);  // bare desktop above the window
 }
 

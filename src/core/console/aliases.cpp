@@ -25,7 +25,7 @@ private:
     std::string text;
 };
 
-std::vector<std::unique_ptr<DConsoleAlias>> aliases;
+std::vector<std::unique_ptr<DConsoleAlias>> Aliases;
 
 std::vector<const DConsoleAlias*> AliasesInTableOrder() {
     std::vector<const DConsoleAlias*> ordered;
@@ -47,12 +47,12 @@ const ConsoleCommand aliasCommand("alias", [](const CommandArgs& args) {
         ListAliases();
         return;
     }
-    std::erase_if(aliases, [&](const auto& alias) { return EqualsNoCase(alias->Name(), args[1]); });
+    std::erase_if(Aliases, [&](const auto& alias) { return EqualsNoCase(alias->Name(), args[1]); });
     if (args.Count() == 2) return;
 
     // A built-in command keeps its name.
     auto alias = std::make_unique<DConsoleAlias>(args[1], args.JoinFrom(2));
-    if (C_FindCommand(args[1]) == alias.get()) aliases.push_back(std::move(alias));
+    if (C_FindCommand(args[1]) == alias.get()) Aliases.push_back(std::move(alias));
 });
 
 }  // namespace

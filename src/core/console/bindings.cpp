@@ -46,11 +46,11 @@ struct DoubleClick {
     bool active = false;  // the press was a second one, so its release belongs to the double-binding too
 };
 
-std::array<DoubleClick, KeyCodeCount> doubleClicks;
+std::array<DoubleClick, KeyCodeCount> DoubleClicks;
 
 // Follows a key's presses and releases, and says whether this one is part of a double click.
 bool IsDoubleClick(const InputEvent& event, int levelTime) {
-    DoubleClick& click = doubleClicks[event.Key];
+    DoubleClick& click = DoubleClicks[event.Key];
     if (event.Kind == IE_KeyUp) {
         if (!click.active) return false;
         click = {};

@@ -13,8 +13,8 @@ CVarFlags ConfigLoadFlags;
 
 namespace {
 
-bool callbacksOn = false;
-bool writeProtectionOn = false;
+bool CallbacksOn = false;
+bool WriteProtectionOn = false;
 
 struct CVarRegistry {
     std::vector<FConsoleVariable*> all;  // the newest first
@@ -124,7 +124,7 @@ void FConsoleVariable::SetAtOnce(std::string_view value) {
     pendingText.reset();
     flags = flags.Without(CVF_UNCHANGED) | CVF_CHANGED;
     if (Has(CVF_PLAYERINFO)) UserInfo_BroadcastCvar(*this);
-    if (callbacksOn) NotifyChange();
+    if (CallbacksOn) NotifyChange();
 }
 
 void FConsoleVariable::ChangeDefault(std::string_view value) {
@@ -138,7 +138,7 @@ void FConsoleVariable::NotifyChange() {
     if (onChange != nullptr) onChange(*this);
 }
 
-bool FConsoleVariable::IsWriteProtected() const { return writeProtectionOn && Has(CVF_LOCKED); }
+bool FConsoleVariable::IsWriteProtected() const { return WriteProtectionOn && Has(CVF_LOCKED); }
 
 bool FConsoleVariable::Latch(std::string_view value) {
     if (!Has(CVF_NEXTGAME) || !G_IsLatchingCVars()) return false;
@@ -176,11 +176,11 @@ FConsoleVariable* C_ApplyCVarByName(std::string_view name, std::string_view text
 }
 
 void C_StartCVarCallbacks() {
-    callbacksOn = true;
+    CallbacksOn = true;
     for (FConsoleVariable* cvar : C_AllCVars()) cvar->NotifyChange();
 }
 
-void C_LockWriteProtected() { writeProtectionOn = true; }
+void C_LockWriteProtected() { WriteProtectionOn = true; }
 
 void C_ApplyLatchedCVars() {
     for (FConsoleVariable* cvar : C_AllCVars()) {

@@ -17,7 +17,7 @@ FConsoleVariable msg("msg", "0", CVF_CONFIG);
 
 constexpr std::size_t MaxPrintLength = 8191;
 
-std::FILE* logFile = nullptr;
+std::FILE* LogFile = nullptr;
 
 [[gnu::format(printf, 3, 0)]] int Print(PrintLevel level, bool highlighted, const char* format,
                                         std::va_list arguments) {
@@ -31,7 +31,7 @@ std::FILE* logFile = nullptr;
 const ConsoleCommand logFileCommand("logfile", [](const CommandArgs& args) {
     const std::time_t now = std::time(nullptr);
     const std::string date = std::ctime(&now);
-    if (logFile != nullptr) C_Print("Log stopped: %s\n", date.c_str());
+    if (LogFile != nullptr) C_Print("Log stopped: %s\n", date.c_str());
     C_CloseLog();
     if (args.Count() < 2) return;
     if (C_OpenLog(args[1])) {
@@ -91,17 +91,17 @@ void C_Warn(const char* format, ...) {
 
 bool C_OpenLog(const std::string& path) {
     C_CloseLog();
-    logFile = std::fopen(path.c_str(), "w");
-    return logFile != nullptr;
+    LogFile = std::fopen(path.c_str(), "w");
+    return LogFile != nullptr;
 }
 
 void C_CloseLog() {
-    if (logFile != nullptr) std::fclose(logFile);
-    logFile = nullptr;
+    if (LogFile != nullptr) std::fclose(LogFile);
+    LogFile = nullptr;
 }
 
 void C_WriteToLog(std::string_view text) {
-    if (logFile == nullptr || text.empty()) return;
-    std::fwrite(text.data(), 1, text.size(), logFile);
-    std::fflush(logFile);
+    if (LogFile == nullptr || text.empty()) return;
+    std::fwrite(text.data(), 1, text.size(), LogFile);
+    std::fflush(LogFile);
 }

@@ -15,7 +15,7 @@ struct SavedValue {
     std::string text;
 };
 
-std::vector<SavedValue> demoBackup;
+std::vector<SavedValue> DemoBackup;
 
 }  // namespace
 
@@ -49,18 +49,18 @@ void C_UnpackCVarInfo(ByteReader& in) {
 
 void C_BackupDemoCVars() {
     // When one demo follows another, the user's values are those already put aside.
-    if (!demoBackup.empty()) return;
+    if (!DemoBackup.empty()) return;
     for (FConsoleVariable* cvar : C_AllCVars()) {
         if (!cvar->Has(GameRule)) continue;
-        if (demoBackup.size() == MaxDemoBackups) {
+        if (DemoBackup.size() == MaxDemoBackups) {
             I_ThrowRecoverable("C_BackupDemoCVars: Too many cvars to save (%d)", MaxDemoBackups);
         }
         // The demo ends the game for whose end a latched change was waiting.
-        demoBackup.push_back({cvar, cvar->PendingText().value_or(cvar->Text())});
+        DemoBackup.push_back({cvar, cvar->PendingText().value_or(cvar->Text())});
     }
 }
 
 void C_RecoverDemoCVars() {
-    for (const auto& [cvar, text] : demoBackup) cvar->SetAtOnce(text);
-    demoBackup.clear();
+    for (const auto& [cvar, text] : DemoBackup) cvar->SetAtOnce(text);
+    DemoBackup.clear();
 }

@@ -7,7 +7,7 @@ std::array<std::uint32_t, RandomStreamCount> RandomSeeds{};
 
 namespace {
 
-std::uint32_t presentationSeed = 1;
+std::uint32_t PresentationSeed = 1;
 
 // Each stream has an increment of its own. The byte comes from the seed before the step.
 int Draw(std::uint32_t& seed, std::uint32_t stream) {
@@ -41,7 +41,7 @@ void M_SeedRandom() {
 
 void M_PersistRandom(FObjectArchive& archive) { archive.Transfer(RandomSeeds); }
 
-int M_PresentationRandom() { return Draw(presentationSeed, RandomStreamCount); }
+int M_PresentationRandom() { return Draw(PresentationSeed, RandomStreamCount); }
 
 int M_PresentationSpread() {
     const int first = M_PresentationRandom();

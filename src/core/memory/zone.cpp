@@ -50,7 +50,7 @@ struct ZoneHeader {
 constexpr std::int32_t BlockHeaderSize = sizeof(ZoneBlock);
 constexpr std::int32_t ZoneHeaderSize = sizeof(ZoneHeader);
 
-ZoneHeader* zone = nullptr;
+ZoneHeader* Zone = nullptr;
 
 TOUCHES_HEADERS bool IsFree(const ZoneBlock* block) { return block->mark != ZoneId; }
 TOUCHES_HEADERS bool IsPurgable(const ZoneBlock* block) { return block->tag >= ZT_PurgeLevel; }
@@ -81,7 +81,7 @@ TOUCHES_HEADERS void AbsorbNext(ZoneBlock* block) {
     block->size += absorbed->size;
     block->next = absorbed->next;
     block->next->prev = block;
-    if (zone->rover == absorbed) zone->rover = block;
+    if (Zone->rover == absorbed) Zone->rover = block;
 }
 
 // Returns the free block of which it has become a part.
@@ -102,12 +102,12 @@ TOUCHES_HEADERS ZoneBlock* Release(ZoneBlock* block) {
 // First fit from the rover, purging what lies in the way. The search ends at the second passing of the sentinel, so
 // that room on both sides of the rover counts as one piece.
 TOUCHES_HEADERS ZoneBlock* FindRoom(std::int64_t need) {
-    ZoneBlock* block = IsFree(zone->rover->prev) ? zone->rover->prev : zone->rover;
+    ZoneBlock* block = IsFree(Zone->rover->prev) ? Zone->rover->prev : Zone->rover;
     for (int passings = 0; passings < 2;) {
         if (IsPurgable(block)) block = Release(block);
         while (IsFree(block) && block->size < need && IsPurgable(block->next)) Release(block->next);
         if (IsFree(block) && block->size >= need) return block;
-        if (block == &zone->sentinel) ++passings;
+        if (block == &Zone->sentinel) ++passings;
         block = block->next;
     }
     return nullptr;
@@ -116,7 +116,7 @@ TOUCHES_HEADERS ZoneBlock* FindRoom(std::int64_t need) {
 enum class Flaw { None, Gap, BackLink, FreePair };
 
 TOUCHES_HEADERS Flaw FlawAfter(ZoneBlock* block) {
-    if (block->next == &zone->sentinel) return Flaw::None;
+    if (block->next == &Zone->sentinel) return Flaw::None;
     if (BlockAt(block, block->size) != block->next) return Flaw::Gap;
     if (block->next->prev != block) return Flaw::BackLink;
     return IsFree(block) && IsFree(block->next) ? Flaw::FreePair : Flaw::None;
@@ -129,7 +129,7 @@ const char* Describe(Flaw flaw) {
 
 TOUCHES_HEADERS ZoneBlock* FirstBlock() {
     Z_StartUp();
-    return zone->sentinel.next;
+    return Zone->sentinel.next;
 }
 
 std::span<std::byte> I_AllocZoneMemory() {
@@ -164,19 +164,19 @@ const ConsoleCommand memCommand("mem", [] {
 }  // namespace
 
 TOUCHES_HEADERS void Z_StartUp() {
-    if (zone != nullptr) return;
+    if (Zone != nullptr) return;
     const std::span<std::byte> memory = I_AllocZoneMemory();
-    zone = ::new (memory.data()) ZoneHeader{.size = static_cast<std::int32_t>(memory.size())};
-    zone->sentinel = {.tag = ZT_Static, .mark = ZoneId, .next = &zone->sentinel, .prev = &zone->sentinel};
-    zone->rover = BlockAt(zone, ZoneHeaderSize);
-    LinkFreeBlock(zone->rover, zone->size - ZoneHeaderSize, &zone->sentinel);
-    ASAN_POISON_MEMORY_REGION(zone->rover, zone->rover->size);
+    Zone = ::new (memory.data()) ZoneHeader{.size = static_cast<std::int32_t>(memory.size())};
+    Zone->sentinel = {.tag = ZT_Static, .mark = ZoneId, .next = &Zone->sentinel, .prev = &Zone->sentinel};
+    Zone->rover = BlockAt(Zone, ZoneHeaderSize);
+    LinkFreeBlock(Zone->rover, Zone->size - ZoneHeaderSize, &Zone->sentinel);
+    ASAN_POISON_MEMORY_REGION(Zone->rover, Zone->rover->size);
     I_AddExitFunction(Z_ReleaseZone);
 }
 
 void Z_ReleaseZone() {
-    std::free(zone);
-    zone = nullptr;
+    std::free(Zone);
+    Zone = nullptr;
 }
 
 TOUCHES_HEADERS void* Z_Malloc(std::int64_t size, ZoneTag tag, void** owner) {
@@ -196,7 +196,7 @@ TOUCHES_HEADERS void* Z_Malloc(std::int64_t size, ZoneTag tag, void** owner) {
     block->tag = tag;
     block->mark = ZoneId;
     block->owner = owner;
-    zone->rover = block->next;
+    Zone->rover = block->next;
 
     void* data = block + 1;
     ASAN_UNPOISON_MEMORY_REGION(data, size);
@@ -206,7 +206,7 @@ TOUCHES_HEADERS void* Z_Malloc(std::int64_t size, ZoneTag tag, void** owner) {
 
 void Z_Free(const void* data) {
     // Static objects are destroyed after the zone has gone, and with it their blocks.
-    if (zone != nullptr) Release(BlockOf(data, "Z_Free"));
+    if (Zone != nullptr) Release(BlockOf(data, "Z_Free"));
 }
 
 TOUCHES_HEADERS void Z_ChangeTag(const void* data, ZoneTag tag) {
@@ -220,13 +220,13 @@ TOUCHES_HEADERS void Z_ChangeTag(const void* data, ZoneTag tag) {
 TOUCHES_HEADERS ZoneTag Z_TagOf(const void* data) { return BlockOf(data, "Z_TagOf")->tag; }
 
 TOUCHES_HEADERS void Z_FreeTagRange(ZoneTag low, ZoneTag high) {
-    for (ZoneBlock* block = FirstBlock(); block != &zone->sentinel; block = block->next) {
+    for (ZoneBlock* block = FirstBlock(); block != &Zone->sentinel; block = block->next) {
         if (!IsFree(block) && block->tag >= low && block->tag <= high) block = Release(block);
     }
 }
 
 TOUCHES_HEADERS void Z_CheckHeap() {
-    for (ZoneBlock* block = FirstBlock(); block != &zone->sentinel; block = block->next) {
+    for (ZoneBlock* block = FirstBlock(); block != &Zone->sentinel; block = block->next) {
         const Flaw flaw = FlawAfter(block);
         if (flaw == Flaw::BackLink) {
             I_ThrowFatal("Z_CheckHeap: %s\n(Next is %p, Back is %p, This is %p", Describe(flaw),
@@ -239,9 +239,9 @@ TOUCHES_HEADERS void Z_CheckHeap() {
 
 TOUCHES_HEADERS void Z_PrintBlocks(int lowTag, int highTag) {
     ZoneBlock* block = FirstBlock();
-    C_Print("zone size: %i  location: %p\n", zone->size, static_cast<void*>(zone));
+    C_Print("zone size: %i  location: %p\n", Zone->size, static_cast<void*>(Zone));
     C_Print("tag range: %i to %i\n", lowTag, highTag);
-    for (; block != &zone->sentinel; block = block->next) {
+    for (; block != &Zone->sentinel; block = block->next) {
         if (block->tag >= lowTag && block->tag <= highTag) {
             C_Print("block:%p    size:%7i    user:%p    tag:%3i\n", static_cast<void*>(block), block->size,
                     static_cast<void*>(block->owner), block->tag);
@@ -253,7 +253,7 @@ TOUCHES_HEADERS void Z_PrintBlocks(int lowTag, int highTag) {
 TOUCHES_HEADERS ZoneStats Z_GatherStats() {
     ZoneStats stats;
     unsigned purgableRun = 0;
-    for (const ZoneBlock* block = FirstBlock(); block != &zone->sentinel; block = block->next) {
+    for (const ZoneBlock* block = FirstBlock(); block != &Zone->sentinel; block = block->next) {
         const auto size = static_cast<unsigned>(block->size);
         if (IsPurgable(block)) {
             purgableRun += size;

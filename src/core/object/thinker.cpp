@@ -17,12 +17,12 @@ namespace {
 
 const FClassEnroller<DThinker> thinkerClass;
 
-DThinker* firstThinker = nullptr;
-DThinker* lastThinker = nullptr;
+DThinker* FirstThinker = nullptr;
+DThinker* LastThinker = nullptr;
 
-std::uint64_t thinkCycles = 0;
-ThinkerCensus census;
-const FNamedStat thinkStat("think", [] { return Format("Think time = %04.1f ms", CyclesToMilliseconds(thinkCycles)); });
+std::uint64_t ThinkCycles = 0;
+ThinkerCensus Census;
+const FNamedStat thinkStat("think", [] { return Format("Think time = %04.1f ms", CyclesToMilliseconds(ThinkCycles)); });
 
 struct HandleSlots {
     std::vector<std::uint32_t> generations;
@@ -56,16 +56,16 @@ void Retire(ThinkerHandle handle) {
     auto& [generations, unused] = Slots();
     if (generations[handle.slot] != handle.generation) return;
     ++generations[handle.slot];
-    ++census.removed;
+    ++Census.removed;
     unused.push_back(handle.slot);
 }
 
 }  // namespace
 
-ThinkerCensus TakeThinkerCensus() { return census; }
+ThinkerCensus TakeThinkerCensus() { return Census; }
 
 DThinker::DThinker() : handle(TakeHandle()) {
-    ++census.made;
+    ++Census.made;
     LinkAtTail();
 }
 
@@ -94,7 +94,7 @@ void DThinker::Remove() {
 
 void DThinker::RunAll() {
     const std::uint64_t start = D_CycleCount();
-    for (DThinker* thinker = firstThinker; thinker != nullptr;) {
+    for (DThinker* thinker = FirstThinker; thinker != nullptr;) {
         DThinker* current = thinker;
         if (current->IsLive()) {
             current->RunTic();
@@ -104,17 +104,17 @@ void DThinker::RunAll() {
             delete current;
         }
     }
-    thinkCycles = CyclesSince(start);
+    ThinkCycles = CyclesSince(start);
 }
 
 // Nothing is freed until all are removed, because one thinker's removal may still look at another.
 void DThinker::DiscardAll() {
-    for (DThinker* thinker = firstThinker; thinker != nullptr; thinker = thinker->next) thinker->Remove();
+    for (DThinker* thinker = FirstThinker; thinker != nullptr; thinker = thinker->next) thinker->Remove();
     FreeRemoved();
 }
 
 void DThinker::DiscardAllButBodies() {
-    for (DThinker* thinker = firstThinker; thinker != nullptr; thinker = thinker->next) {
+    for (DThinker* thinker = FirstThinker; thinker != nullptr; thinker = thinker->next) {
         if (!P_PlayerOfBody(*thinker)) thinker->Remove();
     }
     FreeRemoved();
@@ -146,26 +146,26 @@ void DThinker::PersistAll(FObjectArchive& archive, bool hubTravel) {
 }
 
 void DThinker::LinkAtTail() {
-    prev = lastThinker;
+    prev = LastThinker;
     next = nullptr;
-    (prev != nullptr ? prev->next : firstThinker) = this;
-    lastThinker = this;
+    (prev != nullptr ? prev->next : FirstThinker) = this;
+    LastThinker = this;
 }
 
 void DThinker::Unlink() {
-    (prev != nullptr ? prev->next : firstThinker) = next;
-    (next != nullptr ? next->prev : lastThinker) = prev;
+    (prev != nullptr ? prev->next : FirstThinker) = next;
+    (next != nullptr ? next->prev : LastThinker) = prev;
 }
 
 void DThinker::FreeRemoved() {
-    for (DThinker* thinker = firstThinker; thinker != nullptr;) {
+    for (DThinker* thinker = FirstThinker; thinker != nullptr;) {
         DThinker* current = thinker;
         thinker = current->next;
         if (!current->IsLive()) delete current;
     }
 }
 
-FThinkerScan::FThinkerScan(const FClassRecord& record) : wanted(&record), position(firstThinker) {}
+FThinkerScan::FThinkerScan(const FClassRecord& record) : wanted(&record), position(FirstThinker) {}
 
 DThinker* FThinkerScan::NextMatch() {
     while (position != nullptr) {
@@ -173,6 +173,6 @@ DThinker* FThinkerScan::NextMatch() {
         position = candidate->next;
         if (candidate->IsLive() && candidate->IsInstanceOf(*wanted)) return candidate;
     }
-    position = firstThinker;
+    position = FirstThinker;
     return nullptr;
 }

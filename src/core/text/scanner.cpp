@@ -29,13 +29,13 @@ struct Script {
     std::string word;
     int number = 0;
     double floatValue = 0;
-} script;
+} Scanned;
 
 void RequireOpen() {
-    if (!script.isOpen) I_ThrowFatal("SC_ call before SC_Open().");
+    if (!Scanned.isOpen) I_ThrowFatal("SC_ call before SC_Open().");
 }
 
-std::string_view Rest() { return std::string_view(script.text).substr(script.cursor.offset); }
+std::string_view Rest() { return std::string_view(Scanned.text).substr(Scanned.cursor.offset); }
 
 bool StandsAlone(char c) { return c == '{' || c == '}' || c == '|' || c == '='; }
 bool StartsLineComment(std::string_view text) { return text.starts_with(';') || text.starts_with("//"); }
@@ -57,9 +57,9 @@ void SkipToWord() {
     while (const std::size_t length = GapLength(Rest())) {
         const std::string_view gap = Rest().substr(0, length);
         const auto lineBreaks = static_cast<int>(std::count(gap.begin(), gap.end(), '\n'));
-        script.cursor.offset += length;
-        script.cursor.line += lineBreaks;
-        if (lineBreaks > 0) script.crossedLine = true;
+        Scanned.cursor.offset += length;
+        Scanned.cursor.line += lineBreaks;
+        if (lineBreaks > 0) Scanned.crossedLine = true;
     }
 }
 
@@ -83,13 +83,13 @@ void TakeWord() {
         word = rest.substr(0, PlainWordLength(rest.substr(0, MaxWordLength)));
         rest.remove_prefix(word.size());
     }
-    script.word = UpToNul(word.substr(0, MaxWordLength));
-    script.cursor.offset = script.text.size() - rest.size();
+    Scanned.word = UpToNul(word.substr(0, MaxWordLength));
+    Scanned.cursor.offset = Scanned.text.size() - rest.size();
 }
 
 [[noreturn]] void RaiseBadConstant(const char* reader) {
-    I_ThrowRecoverable("%s: Bad numeric constant \"%s\".\nScript %s, Line %d\n", reader, script.word.c_str(),
-                       script.name.c_str(), script.cursor.line);
+    I_ThrowRecoverable("%s: Bad numeric constant \"%s\".\nScript %s, Line %d\n", reader, Scanned.word.c_str(),
+                       Scanned.name.c_str(), Scanned.cursor.line);
 }
 
 }  // namespace
@@ -99,72 +99,72 @@ void SC_Open(std::string_view lumpName) { SC_OpenLumpIndex(W_GetNumForName(lumpN
 void SC_OpenLumpIndex(int lump, std::string_view name) { SC_BeginScript(W_ReadLumpText(lump), name); }
 
 void SC_BeginScript(std::string text, std::string_view name) {
-    script = {.isOpen = true, .name = std::string(name), .text = std::move(text)};
+    Scanned = {.isOpen = true, .name = std::string(name), .text = std::move(text)};
 }
 
-void SC_CloseScript() { script = {}; }
+void SC_CloseScript() { Scanned = {}; }
 
 bool SC_GetWord() {
     RequireOpen();
-    if (script.pushedBack) {
-        script.pushedBack = false;
+    if (Scanned.pushedBack) {
+        Scanned.pushedBack = false;
         return true;
     }
-    script.crossedLine = false;
+    Scanned.crossedLine = false;
     SkipToWord();
-    script.ended = Rest().empty();
-    if (!script.ended) TakeWord();
-    return !script.ended;
+    Scanned.ended = Rest().empty();
+    if (!Scanned.ended) TakeWord();
+    return !Scanned.ended;
 }
 
 bool SC_GetNumber() {
     if (!SC_GetWord()) return false;
-    const std::optional<int> number = script.word == "MAXINT" ? INT32_MAX : ParseInt(script.word, 0);
+    const std::optional<int> number = Scanned.word == "MAXINT" ? INT32_MAX : ParseInt(Scanned.word, 0);
     if (!number) RaiseBadConstant("SC_GetNumber");
-    script.number = *number;
-    script.floatValue = *number;
+    Scanned.number = *number;
+    Scanned.floatValue = *number;
     return true;
 }
 
 bool SC_GetFloat() {
     if (!SC_GetWord()) return false;
-    const std::optional<double> value = ParseFloat(script.word);
+    const std::optional<double> value = ParseFloat(Scanned.word);
     if (!value) RaiseBadConstant("SC_GetFloat");
-    script.floatValue = *value;
-    script.number = FloatToInt(static_cast<float>(*value));
+    Scanned.floatValue = *value;
+    Scanned.number = FloatToInt(static_cast<float>(*value));
     return true;
 }
 
 std::string SC_RequireWord() {
     if (!SC_GetWord()) SC_RaiseError("Missing string (unexpected end of file).");
-    return script.word;
+    return Scanned.word;
 }
 
 int SC_RequireNumber() {
     if (!SC_GetNumber()) SC_RaiseError("Missing integer (unexpected end of file).");
-    return script.number;
+    return Scanned.number;
 }
 
 double SC_RequireFloat() {
     if (!SC_GetFloat()) SC_RaiseError("Missing floating-point number (unexpected end of file).");
-    return script.floatValue;
+    return Scanned.floatValue;
 }
 
 void SC_ExpectWord(std::string_view expected) {
     SC_RequireWord();
     if (!SC_WordIs(expected))
-        SC_RaiseError("Expected '%s', got '%s'.", std::string(expected).c_str(), script.word.c_str());
+        SC_RaiseError("Expected '%s', got '%s'.", std::string(expected).c_str(), Scanned.word.c_str());
 }
 
-const std::string& SC_Word() { return script.word; }
-int SC_Number() { return script.number; }
-double SC_Float() { return script.floatValue; }
-int SC_Line() { return script.cursor.line; }
-bool SC_CrossedLine() { return script.crossedLine; }
+const std::string& SC_Word() { return Scanned.word; }
+int SC_Number() { return Scanned.number; }
+double SC_Float() { return Scanned.floatValue; }
+int SC_Line() { return Scanned.cursor.line; }
+bool SC_CrossedLine() { return Scanned.crossedLine; }
 
 bool SC_WordIs(std::string_view text) {
     RequireOpen();
-    return EqualsNoCase(script.word, text);
+    return EqualsNoCase(Scanned.word, text);
 }
 
 int SC_FindInList(std::span<const std::string_view> list) {
@@ -180,20 +180,20 @@ int SC_RequireInList(std::span<const std::string_view> list) {
 
 void SC_PushBack() {
     RequireOpen();
-    script.pushedBack = true;
+    Scanned.pushedBack = true;
 }
 
 void SC_MarkPosition() {
     RequireOpen();
-    script.mark = script.ended ? std::nullopt : std::optional(script.cursor);
+    Scanned.mark = Scanned.ended ? std::nullopt : std::optional(Scanned.cursor);
 }
 
 void SC_ReturnToMark() {
     RequireOpen();
-    if (!script.mark) return;
-    script.cursor = *script.mark;
-    script.ended = false;
-    script.pushedBack = false;
+    if (!Scanned.mark) return;
+    Scanned.cursor = *Scanned.mark;
+    Scanned.ended = false;
+    Scanned.pushedBack = false;
 }
 
 void SC_RaiseError(const char* format, ...) {
@@ -202,7 +202,8 @@ void SC_RaiseError(const char* format, ...) {
     va_start(arguments, format);
     const std::string message = FormatVa(format, arguments);
     va_end(arguments);
-    I_ThrowRecoverable("Script error, \"%s\" line %d:\n%s\n", script.name.c_str(), script.cursor.line, message.c_str());
+    I_ThrowRecoverable("Script error, \"%s\" line %d:\n%s\n", Scanned.name.c_str(), Scanned.cursor.line,
+                       message.c_str());
 }
 
 void SC_RaiseError() { SC_RaiseError("Bad syntax."); }

@@ -3,6 +3,8 @@
 #include <array>
 #include <iterator>
 
+#include "core/console/print.h"
+
 namespace {
 
 struct BuiltinText {
@@ -476,6 +478,8 @@ std::span<StringTableEntry> D_StringTable() {
 }
 
 const std::string& D_String(StringId id) { return D_StringTable()[static_cast<int>(id)].Current; }
+
+void D_PrintString(StringId id) { C_Print("%s\n", D_String(id).c_str()); }
 
 const char* D_DefaultString(StringId id) { return D_StringTable()[static_cast<int>(id)].Default; }
 

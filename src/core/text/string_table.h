@@ -63,6 +63,9 @@ std::span<StringTableEntry> D_StringTable();
 // The current text.
 const std::string& D_String(StringId id);
 
+// Prints the current text as a line.
+void D_PrintString(StringId id);
+
 // The built-in text, whatever patches did.
 const char* D_DefaultString(StringId id);
 

@@ -19,13 +19,13 @@ struct LumpTable {
     std::vector<LumpRecord> lumps;
     std::unordered_map<std::string_view, std::vector<int>> byName;  // in load order; the keys lie in `lumps`
     std::vector<void*> cache;                                       // the owners of the lumps' zone blocks
-} table;
+} Table;
 
 bool IsLump(int lump) { return lump >= 0 && lump < W_LumpCount(); }
 
 std::span<const int> LumpsNamed(const LumpName& name) {
-    const auto found = table.byName.find(name.View());
-    return found == table.byName.end() ? std::span<const int>() : found->second;
+    const auto found = Table.byName.find(name.View());
+    return found == Table.byName.end() ? std::span<const int>() : found->second;
 }
 
 // A file that is no WAD is one lump, named after the file.
@@ -55,30 +55,30 @@ void W_AppendFile(const std::string& givenPath) {
     if (directory.isWad) C_Print(" (%d lumps)", static_cast<int>(directory.lumps.size()));
     C_Print("\n");
     for (LumpRecord lump : directory.lumps) {
-        lump.FileHandle = static_cast<int>(table.files.size());
-        table.lumps.push_back(lump);
+        lump.FileHandle = static_cast<int>(Table.files.size());
+        Table.lumps.push_back(lump);
     }
-    table.files.push_back(std::move(file));
+    Table.files.push_back(std::move(file));
 }
 
 void ForgetAllLumps() {
-    for (const void* block : table.cache) {
+    for (const void* block : Table.cache) {
         if (block != nullptr) Z_Free(block);
     }
-    table = {};
+    Table = {};
 }
 
 // The destination has the lump's size.
 void ReadInto(int lump, std::span<std::uint8_t> destination) {
-    const LumpRecord& record = table.lumps[lump];
+    const LumpRecord& record = Table.lumps[lump];
     if (record.Size == 0) return;
-    const auto count = static_cast<int>(table.files[record.FileHandle]->ReadAt(record.Position, destination));
+    const auto count = static_cast<int>(Table.files[record.FileHandle]->ReadAt(record.Position, destination));
     if (count < record.Size) I_ThrowRecoverable("W_ReadLump: only read %i of %i on lump %i", count, record.Size, lump);
 }
 
 void LoadIntoCache(int lump, ZoneTag tag) {
-    const std::size_t size = table.lumps[lump].Size;
-    auto* data = static_cast<std::uint8_t*>(Z_Malloc(static_cast<std::int64_t>(size) + 1, tag, &table.cache[lump]));
+    const std::size_t size = Table.lumps[lump].Size;
+    auto* data = static_cast<std::uint8_t*>(Z_Malloc(static_cast<std::int64_t>(size) + 1, tag, &Table.cache[lump]));
     data[size] = 0;
     try {
         ReadInto(lump, {data, size});
@@ -93,37 +93,37 @@ void LoadIntoCache(int lump, ZoneTag tag) {
 void W_InitMultipleFiles(const std::vector<std::string>& paths) {
     ForgetAllLumps();
     for (const std::string& path : paths) W_AppendFile(path);
-    if (table.lumps.empty()) I_ThrowFatal("W_InitMultipleFiles: no files found");
+    if (Table.lumps.empty()) I_ThrowFatal("W_InitMultipleFiles: no files found");
 
-    W_GatherNamespaces(table.lumps);
-    for (int lump = 0; lump < W_LumpCount(); ++lump) table.byName[table.lumps[lump].Name.View()].push_back(lump);
-    table.cache.resize(table.lumps.size());
+    W_GatherNamespaces(Table.lumps);
+    for (int lump = 0; lump < W_LumpCount(); ++lump) Table.byName[Table.lumps[lump].Name.View()].push_back(lump);
+    Table.cache.resize(Table.lumps.size());
 }
 
-int W_LumpCount() { return static_cast<int>(table.lumps.size()); }
+int W_LumpCount() { return static_cast<int>(Table.lumps.size()); }
 
 const LumpRecord& W_Lump(int lump) {
     if (!IsLump(lump)) I_ThrowRecoverable("W_Lump: %i >= numlumps", lump);
-    return table.lumps[lump];
+    return Table.lumps[lump];
 }
 
 int W_LumpLength(int lump) {
     if (!IsLump(lump)) I_ThrowRecoverable("W_LumpLength: %i >= numlumps", lump);
-    return table.lumps[lump].Size;
+    return Table.lumps[lump].Size;
 }
 
-LumpName W_LumpName(int lump) { return IsLump(lump) ? table.lumps[lump].Name : LumpName(); }
+LumpName W_LumpName(int lump) { return IsLump(lump) ? Table.lumps[lump].Name : LumpName(); }
 
-bool W_LumpNameIs(int lump, const LumpName& name) { return IsLump(lump) && table.lumps[lump].Name == name; }
+bool W_LumpNameIs(int lump, const LumpName& name) { return IsLump(lump) && Table.lumps[lump].Name == name; }
 
 void W_AssignNamespace(int lump, LumpNamespace space) {
-    if (IsLump(lump)) table.lumps[lump].Namespace = space;
+    if (IsLump(lump)) Table.lumps[lump].Namespace = space;
 }
 
 int W_FindLumpInNamespace(const LumpName& name, LumpNamespace space) {
     const std::span<const int> named = LumpsNamed(name);
     const auto last =
-        std::find_if(named.rbegin(), named.rend(), [&](int lump) { return table.lumps[lump].Namespace == space; });
+        std::find_if(named.rbegin(), named.rend(), [&](int lump) { return Table.lumps[lump].Namespace == space; });
     return last == named.rend() ? NoLump : *last;
 }
 
@@ -149,7 +149,7 @@ std::vector<int> W_LumpsNamed(const LumpName& name) {
 
 ByteVector W_ReadLump(int lump) {
     if (!IsLump(lump)) I_ThrowRecoverable("W_ReadLump: %i >= numlumps", lump);
-    ByteVector bytes(table.lumps[lump].Size);
+    ByteVector bytes(Table.lumps[lump].Size);
     ReadInto(lump, bytes);
     return bytes;
 }
@@ -158,10 +158,10 @@ std::string W_ReadLumpText(int lump) { return std::string(TextOf(W_ReadLump(lump
 
 ByteSpan W_CacheLumpNum(int lump, ZoneTag tag) {
     if (!IsLump(lump)) I_ThrowRecoverable("W_CacheLumpNum: %u >= numlumps", static_cast<unsigned>(lump));
-    if (table.cache[lump] == nullptr) {
+    if (Table.cache[lump] == nullptr) {
         LoadIntoCache(lump, tag);
-    } else if (tag < Z_TagOf(table.cache[lump])) {
-        Z_ChangeTag(table.cache[lump], tag);
+    } else if (tag < Z_TagOf(Table.cache[lump])) {
+        Z_ChangeTag(Table.cache[lump], tag);
     }
-    return {static_cast<const std::uint8_t*>(table.cache[lump]), static_cast<std::size_t>(table.lumps[lump].Size)};
+    return {static_cast<const std::uint8_t*>(Table.cache[lump]), static_cast<std::size_t>(Table.lumps[lump].Size)};
 }

@@ -1,3 +1,4 @@
+// The titles and story texts of the built-in levels, taken from the string table.
 #include <algorithm>
 
 #include "core/text/string_table.h"

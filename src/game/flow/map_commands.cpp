@@ -16,8 +16,6 @@ namespace {
 
 constexpr int MapNumberLimit = 100;
 
-bool MapsAreNumbered() { return Edition.flags.Has(EditionFlag::NumberedMaps); }
-
 // Two digits: a map's number, or its episode and its place there.
 std::string MapNameFromDigits(std::string_view digits) {
     const int first = digits[0] - '0';
@@ -31,13 +29,11 @@ const MapRecord* MapOfMusicWord(const std::string& word) {
     return number < MapNumberLimit ? G_MapRecordByName(G_MapNameFromNumbers(1, number)) : nullptr;
 }
 
-void Say(StringId text) { C_Print("%s\n", D_String(text).c_str()); }
-
 const ConsoleCommand warpCommand("zqclev", [](const CommandArgs& args) {
     if (C_CheatsRefused() || args[1].size() != 2) return;
     const std::string map = MapNameFromDigits(args[1]);
     if (W_TryNumForName(map) == NoLump) return;
-    Say(StringId::STSTR_CLEV);
+    D_PrintString(StringId::STSTR_CLEV);
     G_RequestNewGame(map);
 });
 
@@ -59,10 +55,10 @@ const ConsoleCommand mapMusicCommand("zqmus", [](const CommandArgs& args) {
     if (args.Count() < 2) return;
     const MapRecord* map = MapOfMusicWord(args[1]);
     if (map == nullptr) {
-        Say(StringId::STSTR_NOMUS);
+        D_PrintString(StringId::STSTR_NOMUS);
     } else if (!map->music.empty()) {
         S_SwitchMusic(map->music, true);
-        Say(StringId::STSTR_MUS);
+        D_PrintString(StringId::STSTR_MUS);
     }
 });
 

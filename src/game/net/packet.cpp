@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::uint32_t ChecksumMask = 0x0fffffff;
+constexpr std::uint32_t ChecksumMask = 0x0FFFFFFF;
 constexpr std::uint32_t ChecksumStart = 0x1234567;
 constexpr int ExpandedTicReach = 32;
 
@@ -70,7 +70,7 @@ std::uint32_t Net_PacketChecksum(ByteSpan packet) {
 }
 
 int ExpandTics(std::uint8_t lowBits) {
-    const int tic = (maketic & ~0xff) + lowBits;
+    const int tic = (maketic & ~0xFF) + lowBits;
     if (tic - maketic > ExpandedTicReach) return tic - 0x100;
     if (tic - maketic < -ExpandedTicReach) return tic + 0x100;
     return tic;

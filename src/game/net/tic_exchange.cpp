@@ -18,7 +18,7 @@ namespace {
 // With every node at most this far ahead of its own game, no node lacks a tic that has left the sender's ring.
 constexpr int MaxTicsAhead = 16;
 constexpr int ResendHoldOffPackets = 10;
-constexpr int PlayerNumberMask = 0x7f;
+constexpr int PlayerNumberMask = 0x7F;
 
 // Bounds one update, so that a peer that floods this node cannot hold it up.
 constexpr int MaxPacketsPerUpdate = 512;

@@ -57,7 +57,7 @@ struct GivenBits {
 };
 
 void AddBits(GivenBits& given, std::string_view word) {
-    constexpr std::uint32_t NumericBits = 0x0fffffff;
+    constexpr std::uint32_t NumericBits = 0x0FFFFFFF;
     if (LooksNumeric(word)) {
         given.flags = given.flags.value_or(ActorFlags()) | ActorFlags::FromBits(TextToInt(word) & NumericBits);
     } else if (const FlagMnemonic* mnemonic = DEH_FlagByMnemonic(word); !mnemonic) {

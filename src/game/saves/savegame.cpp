@@ -175,7 +175,7 @@ void G_WriteSavegame(int slot) {
     FObjectArchive archive(file);
     WriteGame(archive);
     if (archive.ReleaseFile()) {
-        C_Print("%s\n", D_String(StringId::GGSAVED).c_str());
+        D_PrintString(StringId::GGSAVED);
     } else {
         C_Print("Could not create savegame '%s'\n", path.c_str());
     }

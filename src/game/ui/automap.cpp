@@ -117,22 +117,20 @@ bool HandlePanKey(int key, bool down) {
     }
 }
 
-void Report(StringId text) { C_Print("%s\n", D_String(text).c_str()); }
-
 bool HandleLetter(int letter) {
     using enum StringId;
     switch (letter) {
         case 'c':
             ClearMarks();
-            Report(AMSTR_MARKSCLEARED);
+            D_PrintString(AMSTR_MARKSCLEARED);
             return true;
         case 'f':
             SetFollowing(!FollowViewer);
-            Report(FollowViewer ? AMSTR_FOLLOWON : AMSTR_FOLLOWOFF);
+            D_PrintString(FollowViewer ? AMSTR_FOLLOWON : AMSTR_FOLLOWOFF);
             return true;
         case 'g':
             View.GridShown = !View.GridShown;
-            Report(View.GridShown ? AMSTR_GRIDON : AMSTR_GRIDOFF);
+            D_PrintString(View.GridShown ? AMSTR_GRIDON : AMSTR_GRIDOFF);
             return true;
         case 'm':
             C_Print("%s %d\n", D_String(AMSTR_MARKEDSPOT).c_str(), NextMark);

@@ -8,6 +8,7 @@
 #include "play/combat/attacks.h"
 #include "play/movement/linking.h"
 #include "play/movement/position.h"
+#include "play/movement/velocity.h"
 #include "sound/sound.h"
 #include "world/actor.h"
 
@@ -23,12 +24,6 @@ void SendAlong(AActor& missile, FixedPoint dx, FixedPoint dy, FixedPoint dz) {
     missile.velX = FloatToInt(velocity.x);
     missile.velY = FloatToInt(velocity.y);
     missile.velZ = FloatToInt(velocity.z);
-}
-
-void TurnVelocity(AActor& missile, BinaryAngle turn) {
-    const Vertex before{missile.velX, missile.velY};
-    missile.velX = FixedProduct(before.x, Cosine(turn)) - FixedProduct(before.y, Sine(turn));
-    missile.velY = FixedProduct(before.x, Sine(turn)) + FixedProduct(before.y, Cosine(turn));
 }
 
 }  // namespace
@@ -65,7 +60,7 @@ AActor& P_LaunchMissile(AActor& source, const MissileAim& destination, ActorType
     AActor& missile = P_SpawnMissileFrom(source, type);
     SendAlong(missile, destination.x - source.x, destination.y - source.y, destination.z - source.z);
     if (destination.wavering) {
-        TurnVelocity(missile, static_cast<BinaryAngle>(M_RandomSpread(RandomStream::MissileAim)) << ShadowErrorShift);
+        P_TurnVelocity(missile, static_cast<BinaryAngle>(M_RandomSpread(RandomStream::MissileAim)) << ShadowErrorShift);
     }
     missile.angle = R_AngleBetweenPoints(0, 0, missile.velX, missile.velY);
     P_CheckMissileStart(missile);

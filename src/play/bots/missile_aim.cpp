@@ -8,16 +8,13 @@
 #include "play/movement/line_geometry.h"
 #include "play/movement/linking.h"
 #include "play/movement/position.h"
+#include "play/movement/velocity.h"
 
 namespace {
 
 constexpr int TrialSteps = 6;
 
-void SendTowards(AActor& missile, BinaryAngle angle) {
-    missile.angle = angle;
-    missile.velX = FixedProduct(missile.info->speed, Cosine(angle));
-    missile.velY = FixedProduct(missile.info->speed, Sine(angle));
-}
+void SendTowards(AActor& missile, BinaryAngle angle) { P_SetCourse(missile, angle, missile.info->speed); }
 
 Vertex PlaceAfter(const AActor& actor, int tics) { return {actor.x + tics * actor.velX, actor.y + tics * actor.velY}; }
 

@@ -7,6 +7,7 @@
 #include "core/math/trig.h"
 #include "play/actors/states.h"
 #include "play/actors/teams.h"
+#include "play/movement/velocity.h"
 #include "world/bot_record.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -35,8 +36,7 @@ void KnockBack(AActor& target, const AActor& inflictor, const AActor* source, in
         direction += Angle180;
         push *= 4;
     }
-    target.velX += FixedProduct(push, Cosine(direction));
-    target.velY += FixedProduct(push, Sine(direction));
+    P_AddVelocity(target, direction, push);
 }
 
 // Notes a team mate's hand in the cause, and returns whether the rules then spare the target.

@@ -142,7 +142,7 @@ void P_SparkParticles(int count, FixedPoint x, FixedPoint y, FixedPoint z, Binar
 }
 
 void P_RailTrail(const Float3& start, const Float3& end) {
-    constexpr float StepsPerUnit = 0.3333F;
+    constexpr float StepsPerUnit = 0.3333f;
     Float3 direction = end - start;
     const float length = VM_NormalizeInPlace(direction);
     if (length == 0) return;

@@ -5,6 +5,7 @@
 #include "play/monsters/monster_actions.h"
 #include "play/movement/line_geometry.h"
 #include "play/movement/position.h"
+#include "play/movement/velocity.h"
 #include "sound/sound.h"
 
 namespace {

@@ -23,9 +23,6 @@ void P_Face(AActor& actor, const AActor& other);
 // Turns the monster toward its target and returns it; null when it has none.
 AActor* P_FaceTarget(AActor& actor);
 
-// Sets the missile's angle, and its horizontal velocity to that speed along it.
-void P_SetCourse(AActor& missile, BinaryAngle angle, FixedPoint speed);
-
 // The tics it takes to cover a distance; at least 1, whatever the speed.
 int P_FlightTics(FixedPoint distance, FixedPoint speed);
 

@@ -9,6 +9,7 @@
 #include "play/monsters/hunting.h"
 #include "play/monsters/monster_actions.h"
 #include "play/movement/line_geometry.h"
+#include "play/movement/velocity.h"
 #include "sound/sound.h"
 #include "world/level_state.h"
 
@@ -78,12 +79,6 @@ void HomeIn(AActor& missile, const AActor& quarry) {
 }
 
 }  // namespace
-
-void P_SetCourse(AActor& missile, BinaryAngle angle, FixedPoint speed) {
-    missile.angle = angle;
-    missile.velX = FixedProduct(speed, Cosine(angle));
-    missile.velY = FixedProduct(speed, Sine(angle));
-}
 
 int P_FlightTics(FixedPoint distance, FixedPoint speed) { return speed > 0 ? std::max(distance / speed, 1) : 1; }
 

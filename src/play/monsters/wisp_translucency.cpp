@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float Faintest = 0.25F;
+constexpr float Faintest = 0.25f;
 constexpr float Opaque = 1;
 
 // Setting the cvar back into its range runs this again.

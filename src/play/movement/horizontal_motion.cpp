@@ -1,3 +1,4 @@
+// An actor's motion across the map in one tic, and the friction on it.
 #include <algorithm>
 
 #include "play/actors/missiles.h"

@@ -1,13 +1,11 @@
 #include "play/movement/position.h"
 
 #include "core/console/print.h"
-#include "core/math/random.h"
 #include "core/text/strings.h"
-#include "play/actors/states.h"
 #include "play/actors/teams.h"
 #include "play/combat/damage.h"
-#include "play/combat/pickups.h"
 #include "play/movement/cells.h"
+#include "play/movement/contacts.h"
 #include "play/movement/line_geometry.h"
 #include "play/movement/linking.h"
 #include "play/specials/line_activation.h"
@@ -70,16 +68,6 @@ void PublishResults(PositionTest& test) {
     SpecialCrossList = *test.specialLines;
 }
 
-// Whether the actor, were it at (x, y), would overlap the other as seen from above.
-bool OverlapsAt(const AActor& actor, FixedPoint x, FixedPoint y, const AActor& other) {
-    const FixedPoint reach = actor.radius + other.radius;
-    return Abs(other.x - x) < reach && Abs(other.y - y) < reach && &other != &actor;
-}
-
-bool OverlapsInHeight(const AActor& actor, FixedPoint z, const AActor& other) {
-    return z <= other.Top() && z + actor.height >= other.z;
-}
-
 // Visits the actors with any of the flags that this one would overlap at (x, y), until `visit` returns false.
 template <class Visit>
 bool ForOverlappedThings(const AActor& actor, FixedPoint x, FixedPoint y, ActorFlags any, Visit&& visit) {
@@ -88,53 +76,6 @@ bool ForOverlappedThings(const AActor& actor, FixedPoint x, FixedPoint y, ActorF
         if (!P_ForThingsInBlock(cell, overlapped, visit)) return false;
     }
     return true;
-}
-
-int RollImpactDamage(const AActor& actor) {
-    constexpr int DieSides = 8;
-    return (M_NextRandom(RandomStream::Impact) % DieSides + 1) * actor.info->damage;
-}
-
-void EndChargeAgainst(AActor& charger, AActor& victim) {
-    P_InflictDamage(victim, &charger, &charger, RollImpactDamage(charger));
-    charger.flags.Clear(SKULLFLY);
-    charger.velX = charger.velY = charger.velZ = 0;
-    P_EnterActorState(charger, charger.info->initialState);
-}
-
-bool AreOneKind(ActorType a, ActorType b) {
-    const auto isGiant = [](ActorType type) { return type == ActorType::Colossus || type == ActorType::Golem; };
-    return a == b || (isGiant(a) && isGiant(b));
-}
-
-bool MissilePasses(AActor& missile, AActor& other) {
-    if (!OverlapsInHeight(missile, missile.z, other)) return true;
-
-    AActor* const shooter = missile.target;
-    if (&other == shooter) return true;
-    if (shooter && AreOneKind(shooter->type, other.type) && other.type != ActorType::Player) return false;
-    if (!other.Has(SHOOTABLE)) return !other.Has(SOLID);
-
-    P_InflictDamage(other, &missile, shooter, RollImpactDamage(missile));
-    return false;
-}
-
-// Bots spawn without making room, so one that finds itself inside another body may walk out of it.
-bool IsBotStuckIn(const AActor& actor, const AActor& other) {
-    return actor.botActive && OverlapsAt(actor, actor.x, actor.y, other);
-}
-
-// Carries out the meeting of two actors and returns whether the first may go on.
-bool PassesThing(AActor& actor, AActor& other) {
-    if (actor.Has(SKULLFLY)) {
-        EndChargeAgainst(actor, other);
-        return false;
-    }
-    if (actor.Has(MISSILE)) return MissilePasses(actor, other);
-
-    const bool solid = other.Has(SOLID) && !IsBotStuckIn(actor, other);
-    if (other.Has(SPECIAL) && actor.Has(PICKUP)) P_SpecialThing(other, actor);
-    return !solid && actor.IsLive();
 }
 
 bool Blocks(const Line& line, const AActor& actor) {
@@ -187,7 +128,7 @@ bool Run(PositionTest& test) {
     if (!actor.IsLive() || IsBarredFrom(actor, *test.subsector.sector)) return false;
     if (actor.Has(NOCLIP)) return true;
 
-    const auto passesThing = [&](AActor& other) { return PassesThing(actor, other); };
+    const auto passesThing = [&](AActor& other) { return P_PassesThing(actor, other); };
     const auto passesLine = [&](Line& line) { return !LineCrossesBox(line, test.box) || PassesLine(test, line); };
     return ForOverlappedThings(actor, test.x, test.y, SOLID | SPECIAL | SHOOTABLE, passesThing) &&
            P_ForLinesNear(test.box, passesLine);

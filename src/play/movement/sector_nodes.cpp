@@ -8,19 +8,19 @@
 
 namespace {
 
-SectorTouchNode* freeNodes = nullptr;  // chained by nextOfActor
+SectorTouchNode* FreeNodes = nullptr;  // chained by nextOfActor
 
 void Release(SectorTouchNode& node) {
-    node.nextOfActor = freeNodes;
-    freeNodes = &node;
+    node.nextOfActor = FreeNodes;
+    FreeNodes = &node;
 }
 
 SectorTouchNode& TakeNode() {
     constexpr std::size_t Batch = 128;
-    if (!freeNodes) {
+    if (!FreeNodes) {
         for (SectorTouchNode& node : Z_NewArray<SectorTouchNode>(Batch, ZT_Level)) Release(node);
     }
-    return *std::exchange(freeNodes, freeNodes->nextOfActor);
+    return *std::exchange(FreeNodes, FreeNodes->nextOfActor);
 }
 
 void Touch(AActor& actor, Sector* sector) {
@@ -84,4 +84,4 @@ void P_DelSeclist(SectorTouchNode* list) {
     }
 }
 
-void P_ForgetFreeSecNodes() { freeNodes = nullptr; }
+void P_ForgetFreeSecNodes() { FreeNodes = nullptr; }

@@ -3,6 +3,7 @@
 #include "core/math/trig.h"
 #include "play/movement/position.h"
 #include "play/movement/trace.h"
+#include "play/movement/velocity.h"
 
 namespace {
 
@@ -51,11 +52,6 @@ BinaryAngle DirectionOf(const Line& line, const AActor& actor) {
     return P_SideOfLine(actor.x, actor.y, line) == BackSide ? angle + Angle180 : angle;
 }
 
-void SetVelocity(AActor& actor, BinaryAngle direction, FixedPoint speed) {
-    actor.velX = FixedProduct(speed, Cosine(direction));
-    actor.velY = FixedProduct(speed, Sine(direction));
-}
-
 void TurnVelocityAlong(AActor& actor, const Line& line) {
     if (line.slopeKind == SlopeKind::Horizontal) {
         actor.velY = 0;
@@ -65,7 +61,7 @@ void TurnVelocityAlong(AActor& actor, const Line& line) {
         const BinaryAngle along = DirectionOf(line, actor);
         BinaryAngle between = R_AngleBetweenPoints(0, 0, actor.velX, actor.velY) - along;
         if (between > Angle180) between += Angle180;
-        SetVelocity(actor, along, FixedProduct(P_QuickDistance(actor.velX, actor.velY), Cosine(between)));
+        P_SetVelocity(actor, along, FixedProduct(P_QuickDistance(actor.velX, actor.velY), Cosine(between)));
     }
 }
 
@@ -112,5 +108,5 @@ void P_BounceWall(AActor& actor) {
     NearestWall wall;
     FindWall(actor, LeadingCorner(actor), Steps::Ignored, wall);
     const BinaryAngle heading = R_AngleBetweenPoints(0, 0, actor.velX, actor.velY);
-    SetVelocity(actor, wall.line ? 2 * DirectionOf(*wall.line, actor) - heading : heading + Angle180, speed);
+    P_SetVelocity(actor, wall.line ? 2 * DirectionOf(*wall.line, actor) - heading : heading + Angle180, speed);
 }

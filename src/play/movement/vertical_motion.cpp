@@ -1,3 +1,4 @@
+// An actor's motion up and down in one tic: gravity, floating, water and landing.
 #include <algorithm>
 
 #include "core/console/cvar.h"

@@ -12,6 +12,7 @@
 #include "play/actors/teams.h"
 #include "play/bots/capture_the_flag.h"
 #include "play/combat/damage.h"
+#include "play/movement/velocity.h"
 #include "play/player/use_lines.h"
 #include "play/player/weapon_sprites.h"
 #include "play/specials/sector_hazards.h"
@@ -249,6 +250,5 @@ void P_CheckFallingDamage(AActor& actor) {
 }
 
 void P_ThrustPlayer(PlayerRecord& player, BinaryAngle angle, FixedPoint move) {
-    player.body->velX += FixedProduct(move, Cosine(angle));
-    player.body->velY += FixedProduct(move, Sine(angle));
+    P_AddVelocity(*player.body, angle, move);
 }

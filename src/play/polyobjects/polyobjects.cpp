@@ -9,6 +9,7 @@
 #include "play/movement/cells.h"
 #include "play/movement/line_geometry.h"
 #include "play/movement/position.h"
+#include "play/movement/velocity.h"
 #include "play/polyobjects/poly_actions.h"
 #include "world/polyobject.h"
 
@@ -95,8 +96,7 @@ void ShiftFromSavedPoints(const Polyobject& polyobject, FixedPoint dx, FixedPoin
 // differ from one that never turned, which an archive cannot tell apart.
 Vertex Rotated(Vertex point, BinaryAngle angle) {
     if (angle == 0) return point;
-    return {FixedProduct(point.x, Cosine(angle)) - FixedProduct(point.y, Sine(angle)),
-            FixedProduct(point.x, Sine(angle)) + FixedProduct(point.y, Cosine(angle))};
+    return P_Rotated(point, angle);
 }
 
 // Always from the base points, so that rounding errors do not pile up.

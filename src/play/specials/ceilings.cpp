@@ -10,8 +10,6 @@ namespace {
 
 using enum CeilingKind;
 
-constexpr FixedPoint CrusherGap = Units(8);
-
 // Only a crusher that runs at this speed both ways slows down on meeting something.
 constexpr FixedPoint SlowCrusherSpeed = FixedOne;
 constexpr FixedPoint GrindingSpeed = FixedOne / 8;

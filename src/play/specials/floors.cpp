@@ -14,8 +14,6 @@ namespace {
 
 const FClassEnroller<DFloor> floorClass;
 
-constexpr FixedPoint CrusherGap = Units(8);
-
 FixedPoint LowestCeilingAround(const Sector& sector) {
     return std::min(P_LowestNeighbourCeiling(sector), sector.ceilingHeight);
 }

@@ -6,6 +6,7 @@
 #include "play/movement/cells.h"
 #include "play/movement/line_geometry.h"
 #include "play/movement/sight.h"
+#include "play/movement/velocity.h"
 #include "play/specials/tags.h"
 #include "play/specials/thing_specials.h"
 #include "world/map_references.h"
@@ -110,8 +111,7 @@ private:
         if (speed <= 0 || !P_TestLineOfSight(thing, *source)) return;
         BinaryAngle angle = R_AngleBetweenPoints(thing.x, thing.y, x, y);
         if (source->type == ActorType::PushPoint) angle += Angle180;
-        thing.velX += FixedProduct(speed, Cosine(angle));
-        thing.velY += FixedProduct(speed, Sine(angle));
+        P_AddVelocity(thing, angle, speed);
     }
 
     void PushAcross(const Sector& sector) const {

@@ -11,6 +11,9 @@
 // As crush damage: the mover hurts nobody and gives way to what blocks it.
 constexpr int NoCrush = -1;
 
+// How far short of the other plane a crushing floor or ceiling stops.
+inline constexpr FixedPoint CrusherGap = Units(8);
+
 enum class Direction : std::int32_t { Down = -1, None = 0, Up = 1 };
 enum class StepResult { Moved, Blocked, Arrived };
 

@@ -6,6 +6,7 @@
 #include "play/actors/thing_ids.h"
 #include "play/movement/line_geometry.h"
 #include "play/movement/position.h"
+#include "play/movement/velocity.h"
 #include "play/player/player_think.h"
 #include "play/specials/tags.h"
 #include "sound/sound.h"
@@ -36,9 +37,7 @@ BinaryAngle AngleOf(const Line& line) { return R_AngleBetweenPoints(0, 0, line.d
 bool CarryOver(AActor& actor, Vertex to, FixedPoint floor, BinaryAngle turn) {
     if (!P_RelocateThing(actor, to.x, to.y, actor.z - actor.floorZ + floor, false)) return false;
     actor.angle += turn;
-    const Vertex velocity{actor.velX, actor.velY};
-    actor.velX = FixedProduct(velocity.x, Cosine(turn)) - FixedProduct(velocity.y, Sine(turn));
-    actor.velY = FixedProduct(velocity.y, Cosine(turn)) + FixedProduct(velocity.x, Sine(turn));
+    P_TurnVelocity(actor, turn);
 
     // The view has been worked out once this tic already, and must not recover from a step twice.
     if (PlayerRecord* player = PlayerInside(actor)) {

@@ -9,6 +9,7 @@
 #include "play/actors/thing_ids.h"
 #include "play/effects/particles.h"
 #include "play/movement/position.h"
+#include "play/movement/velocity.h"
 #include "play/specials/teleports.h"
 #include "play/tables/spawn_numbers.h"
 #include "play/upcalls.h"
@@ -107,9 +108,7 @@ bool P_SpawnProjectilesAtSpots(int tid, int spawnNumber, BinaryAngle angle, Fixe
         thing.flags.Set(ActorFlag::NOGRAVITY, !gravity);
         if (gravity && !thing.Has(ActorFlag::COUNTKILL)) thing.flags2.Set(ActorFlag2::LOGRAV);
         thing.target = &spot;
-        thing.angle = angle;
-        thing.velX = FixedProduct(speed, Cosine(angle));
-        thing.velY = FixedProduct(speed, Sine(angle));
+        P_SetCourse(thing, angle, speed);
         thing.velZ = verticalSpeed;
         if (thing.Has(ActorFlag::MISSILE)) {
             launched = P_CheckMissileStart(thing);

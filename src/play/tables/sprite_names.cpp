@@ -1,3 +1,4 @@
+// The four-letter names of the sprites, in the order of SpriteId.
 #include "world/sprite_id.h"
 
 static_assert(static_cast<int>(SpriteId::PLAY) == 28);

@@ -88,7 +88,7 @@ std::array<Rgb, PaletteSize> ColormapColors(const std::array<Rgb, PaletteSize>& 
 }
 
 const ConsoleCommand bumpGammaCommand("bumpgamma", [] {
-    const float raised = screenGamma.Number() + 0.1F;
+    const float raised = screenGamma.Number() + 0.1f;
     screenGamma.SetNumber(raised > 3 ? 1 : raised);
     C_Print("Gamma correction level %g\n", screenGamma.Number());
 });
@@ -99,7 +99,7 @@ const ConsoleCommand testBlendCommand("testblend", [](const CommandArgs& args) {
         return;
     }
     const float amount = args.Float(2);
-    SceneTint = {V_ColorFromText(args[1]), amount > 0 ? std::min(amount, 1.0F) : 0};
+    SceneTint = {V_ColorFromText(args[1]), amount > 0 ? std::min(amount, 1.0f) : 0};
 });
 
 const ConsoleCommand testFadeCommand("testfade", [](const CommandArgs& args) {

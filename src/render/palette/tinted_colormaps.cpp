@@ -22,7 +22,7 @@ struct OwnedSet {
 };
 
 std::map<std::pair<Rgb, Rgb>, OwnedSet> LevelSets;  // by tint and fade
-bool mapsWanted = false;
+bool MapsWanted = false;
 
 void ForSetsOfSectors(auto visit) {
     for (const Sector& sector : Sectors) {
@@ -49,12 +49,12 @@ Rgb Tinted(Rgb color, Rgb tint) {
 TintedColormapSet& V_GetTintedColormaps(Rgb tint, Rgb fade) {
     if (DefaultColormapSet.Tint == tint && DefaultColormapSet.Fade == fade) return DefaultColormapSet;
     if (LevelSets.size() >= 2 * Sectors.size() + SpareSets) DropUnusedSets();
-    mapsWanted = true;
+    MapsWanted = true;
     return LevelSets.try_emplace({tint, fade}, OwnedSet{{nullptr, tint, fade}, nullptr}).first->second.set;
 }
 
 void V_PrepareTintedColormaps() {
-    if (!std::exchange(mapsWanted, false)) return;
+    if (!std::exchange(MapsWanted, false)) return;
     ForSetsOfSectors([](const TintedColormapSet& set) {
         if (set.Maps) return;
         OwnedSet& owned = LevelSets.at({set.Tint, set.Fade});

@@ -15,10 +15,10 @@ constexpr std::array<const char*, TextTranslationCount> TextColorLumps{
     "CRBRICK", "CRTAN", "CRGRAY", "CRGREEN", "CRBROWN", "CRGOLD", "CRRED", "CRBLUE2", "CRORANGE", "CRYELLOW", "CRBLUE"};
 
 // A player ramp starts paler and brighter than the chosen colour, and each shade is deeper and darker than the last.
-constexpr float FirstShadePaler = 0.23F;
-constexpr float FirstShadeBrighter = 0.1F;
-constexpr float SaturationPerShade = 0.014375F;
-constexpr float DarkeningPerShade = 0.05882F;
+constexpr float FirstShadePaler = 0.23f;
+constexpr float FirstShadeBrighter = 0.1f;
+constexpr float SaturationPerShade = 0.014375f;
+constexpr float DarkeningPerShade = 0.05882f;
 
 std::span<std::uint8_t> PlayerRampOf(int table) {
     return std::span(ColorTranslations[table]).subspan(PlayerRampStart, PlayerRampLength);
@@ -48,13 +48,13 @@ void R_BuildPlayerColorTable(int table, Rgb color) {
     const auto component = [](float part) { return static_cast<int>(255 * part); };
 
     HsvColor shade = V_RgbToHsv({fraction(RedOf(color)), fraction(GreenOf(color)), fraction(BlueOf(color))});
-    shade.saturation = std::max(shade.saturation - FirstShadePaler, 0.0F);
-    shade.value = std::min(shade.value + FirstShadeBrighter, 1.0F);
+    shade.saturation = std::max(shade.saturation - FirstShadePaler, 0.0f);
+    shade.value = std::min(shade.value + FirstShadeBrighter, 1.0f);
     for (std::uint8_t& entry : PlayerRampOf(table)) {
         const auto [red, green, blue] = V_HsvToRgb(shade);
         entry =
             V_NearestPaletteColor(GamePalette.BaseColors(), MakeRgb(component(red), component(green), component(blue)));
-        shade.saturation = std::min(shade.saturation + SaturationPerShade, 1.0F);
-        shade.value = std::max(shade.value - DarkeningPerShade, 0.0F);
+        shade.saturation = std::min(shade.saturation + SaturationPerShade, 1.0f);
+        shade.value = std::max(shade.value - DarkeningPerShade, 0.0f);
     }
 }

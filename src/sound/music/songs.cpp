@@ -36,7 +36,7 @@ void ApplyVolumeTo(MusicSong* song) {
 }
 
 void I_ApplyMidiVolume(float volume) {
-    Music.MidiVolume = volume > 0 ? std::min(volume, 1.0F) : 0;
+    Music.MidiVolume = volume > 0 ? std::min(volume, 1.0f) : 0;
     ApplyVolumeTo(Music.CurrentSong);
 }
 

@@ -50,7 +50,7 @@ std::string Noise(std::mt19937& dice, std::size_t limit) {
 
 TicCommand AnyCommand(std::mt19937& dice) {
     ByteWriter packed;
-    packed.LE16(0x03ff);  // every field
+    packed.LE16(0x03FF);  // every field
     while (packed.Size() < MaxEncodedCommandLength) packed.U8(dice());
     ByteReader stream(packed.data);
     TicCommand command;
@@ -180,7 +180,7 @@ TEST_F(NetGameTest, EscapeBreaksOffTheHandshake) {
 // Each from the byte of its flags on; the checksum has a test of its own.
 TEST_F(NetGameTest, PacketsAreLaidOutAsEveryPeerExpects) {
     const auto layoutOf = [](const HeardPacket& packet) {
-        return static_cast<char>(packet.bytes[3] & 0xf0) + std::string(TextOf(packet.bytes).substr(4));
+        return static_cast<char>(packet.bytes[3] & 0xF0) + std::string(TextOf(packet.bytes).substr(4));
     };
     Join(0);
     EXPECT_EQ(layoutOf(greetings.at(0)),
@@ -245,7 +245,7 @@ TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {
         // Most of these fail the length test, so none may be what keeps the game going.
         for (int i = 0; i < 10; ++i) {
             const std::string body = Noise(dice, dice() % 8 == 0 ? MaxPacketLength : 12);
-            const auto flags = Flags<PacketFlag>::FromBits(dice() & 0xf0000000);
+            const auto flags = Flags<PacketFlag>::FromBits(dice() & 0xF0000000);
             const auto byte = [&](unsigned limit) { return static_cast<std::uint8_t>(dice() % limit); };
             const std::uint8_t player = flags.Has(PacketFlag::Exit) ? 0 : byte(256);
             Send({flags, byte(256), byte(256), player, byte(3), BytesOf(body)});

@@ -69,9 +69,9 @@ TEST(Patches, BitsReplaceOnlyTheWordsThatTheyMention) {
     } cases[] = {
         {"SOLID+SHOOTABLE|0x20", 6, Sentry.flags2.bits, FixedOne},
         {"lograv, Reflective", 6, 0x80000001, FixedOne},
-        {"-1", 0x0fffffff, 0x80000001, FixedOne},
+        {"-1", 0x0FFFFFFF, 0x80000001, FixedOne},
         {"DROPPED\t1 + BOSS", 0x20001, 0x8000, FixedOne},
-        {"TRANSLUC75", 0x60000000, 0x8000, 0xc000},
+        {"TRANSLUC75", 0x60000000, 0x8000, 0xC000},
         {"UNUSED3", 0x20000000, 0x8000, 0x4000},
         {"0", 0, 0x8000, 0x4000},
     };

@@ -84,8 +84,8 @@ TEST_F(Automap, ColorsLinesByWhatTheySeparate) {
         for (const int x : Crossings()) found.push_back(PixelAt(*ScreenCanvas, x, 70));
         return found;
     };
-    const std::uint32_t wall = IndexFor(0xfc0000), ceiling = IndexFor(0xfcfc00), floor = IndexFor(0xbc7848);
-    const std::uint32_t level = IndexFor(0x808080), unseen = IndexFor(0x6c6c6c), teleport = IndexFor(0x0000ff);
+    const std::uint32_t wall = IndexFor(0xFC0000), ceiling = IndexFor(0xFCFC00), floor = IndexFor(0xBC7848);
+    const std::uint32_t level = IndexFor(0x808080), unseen = IndexFor(0x6C6C6C), teleport = IndexFor(0x0000FF);
     C_ExecuteText("togglemap; am_usecustomcolors 1; togglemap; togglemap; am_usecustomcolors 0; togglemap");
     EXPECT_THAT(colors(), testing::ElementsAre(ceiling, teleport, wall));  // from 136 to 776
 
@@ -139,26 +139,26 @@ TEST_F(Automap, ShowsOtherPlayersButNotInADeathmatch) {
         Draw();
         return CountPixels(*ScreenCanvas, IndexFor(color));
     };
-    Players[0].userInfo.color = 0x00ff00;
-    Players[1].userInfo.color = 0x0000ff;
+    Players[0].userInfo.color = 0x00FF00;
+    Players[1].userInfo.color = 0x0000FF;
     Players[1].body = new AActor(Units(320), Units(128), 0, ActorType::Player);
     PlayerInGame[1] = true;
     for (Line& line : Lines) line.flags.Set(LineFlag::Seen, false);
-    EXPECT_GT(pixelsOf(0x0000ff), 10);
+    EXPECT_GT(pixelsOf(0x0000FF), 10);
     deathmatch.SetAtOnce("1");
-    EXPECT_EQ(pixelsOf(0x0000ff), 0);
-    EXPECT_GT(pixelsOf(0x00ff00), 10);
+    EXPECT_EQ(pixelsOf(0x0000FF), 0);
+    EXPECT_GT(pixelsOf(0x00FF00), 10);
 
     Multiplayer = false;
-    EXPECT_EQ(pixelsOf(0x00ff00), 0);
-    EXPECT_GT(pixelsOf(0xffffff), 10);
+    EXPECT_EQ(pixelsOf(0x00FF00), 0);
+    EXPECT_GT(pixelsOf(0xFFFFFF), 10);
 }
 
 TEST_F(Automap, HasAGridOfBlockmapCells) {
     for (Line& line : Lines) line.flags.Set(LineFlag::Seen, false);
     TypeKeys("g");
     const std::vector<int> columns = Crossings();
-    ASSERT_EQ(columns.size(), 5U);
+    ASSERT_EQ(columns.size(), 5u);
     EXPECT_NEAR(columns[0], (WholeUnits(Blockmap.originX) + 256 - 136) / 2, 1);
     EXPECT_NEAR(columns[4] - columns[0], 4 * 64, 1);
 }
@@ -214,7 +214,7 @@ TEST_F(Automap, LinesAcrossTheLargestLevelStayTrueAndInsideTheFrame) {
 
     frame.DrawLine({FixedMin, FixedMin}, {FixedMax, FixedMax}, {1});
     EXPECT_NEAR(CountPixels(canvas, 0), 120 * 120 - 100, 100);
-    EXPECT_NE(PixelAt(canvas, 60, 59) | PixelAt(canvas, 60, 60), 0U);
+    EXPECT_NE(PixelAt(canvas, 60, 59) | PixelAt(canvas, 60, 60), 0u);
 
     std::mt19937 random(1);
     const auto point = [&](int shift) {

@@ -124,7 +124,7 @@ TEST(Menus, TheQuickSlotKeepsItsDescriptionAndThePromptIsNoFormat) {
     C_ExecuteText("quicksave");
     Press({Enter});
     Type("deep {end}x" + std::string(30, '!'));
-    EXPECT_EQ(TextEntry->text.size(), 23U);
+    EXPECT_EQ(TextEntry->text.size(), 23u);
     PressTimes(Backspace, 15);
     Press({Enter});
 

@@ -184,11 +184,11 @@ TEST_F(StatusBar, FlashesThePalette) {
         int damage, bonus, suit, berserk;
         Rgb black;  // what becomes of it
     } cases[] = {
-        {0, 0, 0, 0, 0},           {10, 0, 0, 0, 0x3d0000},                      // 62/256 of red
-        {5000, 0, 0, 0, 0xe30000},                                               // no more than 228/256
-        {-7, -7, 0, 0, 0},         {0, 100, 0, 0, 0x6b5c22},                     // half of the gold
-        {0, 0, 129, 0, 0x001f00},  {0, 0, 120, 0, 0x001f00}, {0, 0, 119, 0, 0},  // the blink
-        {1, 0, 0, 600, 0x3f0000},  {0, 0, 0, 1024, 0},
+        {0, 0, 0, 0, 0},           {10, 0, 0, 0, 0x3D0000},                      // 62/256 of red
+        {5000, 0, 0, 0, 0xE30000},                                               // no more than 228/256
+        {-7, -7, 0, 0, 0},         {0, 100, 0, 0, 0x6B5C22},                     // half of the gold
+        {0, 0, 129, 0, 0x001F00},  {0, 0, 120, 0, 0x001F00}, {0, 0, 119, 0, 0},  // the blink
+        {1, 0, 0, 600, 0x3F0000},  {0, 0, 0, 1024, 0},
     };
     for (const auto& row : cases) {
         player.damageCount = row.damage;

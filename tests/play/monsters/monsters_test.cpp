@@ -29,7 +29,7 @@ std::vector<ActorType> Hunters() {
 void Slay(AActor& monster) { P_InflictDamage(monster, nullptr, nullptr, monster.health); }
 
 TEST(Monsters, EachWakesHuntsHurtsFlinchesAndDies) {
-    ASSERT_EQ(Hunters().size(), 30U);
+    ASSERT_EQ(Hunters().size(), 30u);
     for (const ActorType type : Hunters()) {
         SCOPED_TRACE(testing::Message() << "type " << int(type));
         TestLevel level(Arena());
@@ -169,7 +169,7 @@ TEST(Hive, SpitsNoWispThroughAWallOrIntoACrowdAndLosesOneThatHasNoRoom) {
 
     for (int i = 0; i < 30; ++i) P_SpitSkull(hive, Angle180);
     const std::vector<AActor*> wisps = level.All(Wisp);
-    ASSERT_EQ(wisps.size(), 21U);
+    ASSERT_EQ(wisps.size(), 21u);
     EXPECT_GT(wisps[0]->health, 0);
     EXPECT_LE(wisps[1]->health, 0);
 }

@@ -436,7 +436,7 @@ TEST(ScriptFaults, LoopsThatDeferOrRecolourLeaveLittleBehind) {
     level.Run();
     EXPECT_EQ(printed.Text(),
               "Runaway script 2 terminated\nNo more scripts can wait for map MAP10\nRunaway script 1 terminated\n");
-    EXPECT_EQ(G_MapRecordByName("MAP10")->deferredScripts.size(), 1000U);
+    EXPECT_EQ(G_MapRecordByName("MAP10")->deferredScripts.size(), 1000u);
 }
 
 TEST(ScriptLumps, AreCheckedWhenLoaded) {

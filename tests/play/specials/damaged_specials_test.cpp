@@ -7,6 +7,7 @@
 #include "core/archive/object_archive.h"
 #include "core/files/lzo_file.h"
 #include "game/flow/level_entry.h"
+#include "support/archived_bytes.h"
 #include "support/errors.h"
 #include "support/special_calls.h"
 
@@ -36,15 +37,7 @@ content::MapBuilder Workshop() {
 }
 
 ByteVector Stored(DThinker& thinker) {
-    FLZOMemFile file;
-    file.OpenInMemory();
-    FObjectArchive archive(file);
-    archive.PutObject(&thinker);
-    archive.ReleaseFile();
-    file.ReadKeptImage();
-    ByteVector bytes(file.Length());
-    file.GetBytes(bytes);
-    return bytes;
+    return ArchivedBytes([&](FObjectArchive& archive) { archive.PutObject(&thinker); });
 }
 
 bool Loads(const ByteVector& bytes) {

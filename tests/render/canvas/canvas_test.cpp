@@ -39,7 +39,7 @@ TEST(Canvas, FillsAreClipped) {
         canvas.FillRect(8, 8, 2, 2, 9);
         canvas.FillRect(20, 0, 30, 5, 9);
         EXPECT_EQ(CountPixels(canvas, 9), 3 * 3);
-        EXPECT_EQ(PixelAt(canvas, 2, 9), 9U);
+        EXPECT_EQ(PixelAt(canvas, 2, 9), 9u);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(Canvas, FlatsAlignToTheLeftEdgeOfTheRectangleAndToRowZero) {
         canvas.TileFlat(10, 5, 110, 900, flat.data());
         EXPECT_EQ(PixelAt(canvas, 10, 5), shown(15));
         EXPECT_EQ(PixelAt(canvas, 109, 66), shown(35 + 6));
-        EXPECT_EQ(PixelAt(canvas, 110, 66), 0U);
+        EXPECT_EQ(PixelAt(canvas, 110, 66), 0u);
         canvas.TileFlat(-3, -9, 2, 1, flat.data());
         EXPECT_EQ(PixelAt(canvas, 0, 0), shown(3));
     }
@@ -101,7 +101,7 @@ TEST(Canvas, DimmingMixesInTheDimColour) {
         canvas.ApplyDim();
         const Rgb color = bits == 8 ? PaletteRgb[PixelAt(canvas, 1, 1)] : PixelAt(canvas, 1, 1);
         EXPECT_NEAR(RedOf(color), 127, 10);
-        EXPECT_EQ(color & 0xFFFF, 0U);
+        EXPECT_EQ(color & 0xFFFF, 0u);
     }
     const CanvasLock lock(*ScreenCanvas);
     for (const auto& [given, kept] : {std::pair{"7", "1"}, {"-1", "0"}, {"nan", "0.2"}}) {

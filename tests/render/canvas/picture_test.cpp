@@ -84,8 +84,8 @@ TEST(PatchDrawing, UiPicturesAreEnlargedAndCentred) {
     screen.FillRect(0, 0, 640, 480, 0);
     screen.PutPatchUi(Picture(SolidPicture(5, 3, 7), "BOX"), 0, 0);
     EXPECT_EQ(CountPixels(screen, 7), 10 * 6);
-    EXPECT_EQ(PixelAt(screen, 0, 40), 7U);
-    EXPECT_EQ(PixelAt(screen, 9, 45), 7U);
+    EXPECT_EQ(PixelAt(screen, 0, 40), 7u);
+    EXPECT_EQ(PixelAt(screen, 9, 45), 7u);
 }
 
 TEST(PatchDrawing, APageCoversAScreenThatIsNoMultipleOfIt) {

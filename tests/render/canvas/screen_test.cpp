@@ -61,7 +61,7 @@ TEST(Screenshots, AreNumberedPcxFilesAndFailuresAreReported) {
     EXPECT_EQ(OutputOf("screenshot"), "screen shot\n");
 
     const ByteVector file = M_ReadWholeFile("VARN0001.pcx");
-    ASSERT_EQ(file.size(), 128 + 64001 + 769U);
+    ASSERT_EQ(file.size(), 128 + 64001 + 769u);
     EXPECT_EQ(ByteVector(&file[0], &file[12]), (ByteVector{10, 5, 1, 8, 0, 0, 0, 0, 63, 1, 199, 0}));
     EXPECT_EQ(ByteVector(&file[64], &file[70]), (ByteVector{0, 1, 64, 1, 1, 0}));
     EXPECT_EQ(ByteVector(&file[128], &file[131]), (ByteVector{0xC1, 200, 191}));

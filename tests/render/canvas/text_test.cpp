@@ -33,7 +33,7 @@ TEST(Text, BreaksIntoLines) {
         for (const TextLine& line : V_SplitTextLines(width, text)) lines.push_back(line.Text);
         EXPECT_EQ(lines, expected) << text;
     }
-    EXPECT_EQ(V_SplitTextLines(4, std::string(500, 'x')).size(), 500U);
+    EXPECT_EQ(V_SplitTextLines(4, std::string(500, 'x')).size(), 500u);
     EXPECT_EQ(V_SplitTextLines(100, "a\x8A+ b\x8A")[0].Width, 12);
 }
 

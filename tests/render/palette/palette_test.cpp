@@ -37,7 +37,7 @@ TEST(Colors, AreFoundByNameAndSetWithoutRunningCommands) {
 }
 
 TEST(Colors, SurviveTheTripThroughHsv) {
-    for (const FloatColor color : {FloatColor{1, 0.5F, 0}, {0.2F, 0.9F, 0.4F}, {0.3F, 0.1F, 0.8F}, {1, 0, 0.1F}, {}}) {
+    for (const FloatColor color : {FloatColor{1, 0.5f, 0}, {0.2f, 0.9f, 0.4f}, {0.3f, 0.1f, 0.8f}, {1, 0, 0.1f}, {}}) {
         const FloatColor back = V_HsvToRgb(V_RgbToHsv(color));
         EXPECT_NEAR(back.red, color.red, 1e-5);
         EXPECT_NEAR(back.green, color.green, 1e-5);
@@ -68,7 +68,7 @@ TEST(Palette, GammaBrightensAndRefusesNonsense) {
 TEST(Palette, AFlashLastsUntilTheNextOrAModeChange) {
     StartTestScreen();
     V_RequestBlend(255, 0, 0, 256);
-    for (const Rgb color : BlendedPalette) ASSERT_EQ(color, 0xFF0000U);
+    for (const Rgb color : BlendedPalette) ASSERT_EQ(color, 0xFF0000u);
     V_RequestBlend(0, 0, 200, 128);
     EXPECT_EQ(BlendedPalette[PureRed], MakeRgb(127, 0, 100));
     V_ChangeScreenMode(640, 400, 8);

@@ -61,6 +61,6 @@ void M_ChooseNewGame() {
     if (NetGame && !DemoPlayback) {
         M_OpenMessageBox(D_String(StringId::NEWGAME));
     } else {
-        M_PushMenu(Edition.flags.Has(EditionFlag::NumberedMaps) ? SkillMenu : EpisodeMenu);
+        M_PushMenu(MapsAreNumbered() ? SkillMenu : EpisodeMenu);
     }
 }

@@ -23,7 +23,7 @@ enum SetupLine { NameLine, TeamLine, RedLine, GreenLine, BlueLine, GenderLine, S
 constexpr const char* Labels[] = {"Name", "Team", "Red", "Green", "Blue", "Gender", "Skin", "Autoaim"};
 constexpr const char* TextCvars[] = {"name", "team"};  // by line
 
-constexpr NamedValue AutoaimLevels[] = {{0, "Off"},  {0.25F, "Very Low"}, {0.5F, "Low"},    {1, "Medium"},
+constexpr NamedValue AutoaimLevels[] = {{0, "Off"},  {0.25f, "Very Low"}, {0.5f, "Low"},    {1, "Medium"},
                                         {2, "High"}, {3, "Very High"},    {5000, "Default"}};
 
 constexpr int ColorStep = 16;

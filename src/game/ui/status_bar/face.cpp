@@ -5,10 +5,10 @@
 #include "core/math/random.h"
 #include "core/math/tics.h"
 #include "core/math/trig.h"
+#include "play/combat/pickups.h"
 
 namespace {
 
-constexpr int FullHealth = 100;
 constexpr int MuchPain = 20;  // health lost in one tic
 
 constexpr int GlanceTics = TicRate / 2;

@@ -65,7 +65,7 @@ bool ST_HandleEvent(const InputEvent& event) {
     for (const CheatCode code : codes) Cheat_Queue(code);
 
     if (Completes(TypedCheat::PowerMenu, key)) {
-        C_Print("%s\n", D_String(StringId::STSTR_BEHOLD).c_str());
+        D_PrintString(StringId::STSTR_BEHOLD);
         return !codes.empty();
     }
     if (Completes(TypedCheat::Chainsaw, key)) {

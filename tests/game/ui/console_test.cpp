@@ -80,14 +80,14 @@ TEST(ConsoleKeys, EditAndRunTheLine) {
     EXPECT_EQ(ConsoleText(), "]echo ab\nab\n");
 
     Type(std::string(300, 'x'));
-    EXPECT_EQ(Line().size(), 255U);
+    EXPECT_EQ(Line().size(), 255u);
     EXPECT_EQ(TheConsole().line.ViewStart(), 255 - 36);
     C_ConsoleEvent(KeyPress(KeyCode::Backspace));
     RunTics(8 + 2 * 2);
-    EXPECT_EQ(Line().size(), 251U);
+    EXPECT_EQ(Line().size(), 251u);
     C_ConsoleEvent({IE_KeyUp, KeyCode::Backspace});
     RunTics(10);
-    EXPECT_EQ(Line().size(), 251U);
+    EXPECT_EQ(Line().size(), 251u);
 }
 
 TEST(ConsoleKeys, BrowseAHistoryOfFiftyDistinctLines) {
@@ -223,7 +223,7 @@ TEST(NotifyLines, JoinOverwriteScrollAndExpire) {
     gametic += 5;
     EXPECT_THAT(MessageWidths(C_RenderNotify), ElementsAre(320, 4));
     C_ExecuteText("togglemessages; echo unseen");
-    EXPECT_EQ(MessageWidths(C_RenderNotify).size(), 1U);
+    EXPECT_EQ(MessageWidths(C_RenderNotify).size(), 1u);
 }
 
 TEST(CenteredMessages, ShowForAWhileAndReachOnlyTheConsole) {
@@ -235,7 +235,7 @@ TEST(CenteredMessages, ShowForAWhileAndReachOnlyTheConsole) {
     EXPECT_THAT(ConsoleText(), testing::HasSubstr("\n\ndoor\n\n"));
     EXPECT_THAT(MessageWidths(C_RenderNotify), testing::IsEmpty());
     EXPECT_THAT(MessageWidths(C_RenderCenterMessage), testing::ElementsAre(32, 32));
-    EXPECT_EQ(PixelAt(*ScreenCanvas, 304, 112), 1U);
+    EXPECT_EQ(PixelAt(*ScreenCanvas, 304, 112), 1u);
     gametic += 105;
     EXPECT_THAT(MessageWidths(C_RenderCenterMessage), testing::IsEmpty());
 }
