@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "core/text/strings.h"
 #include "host/clock.h"
 #include "support/program.h"
 
@@ -41,18 +42,29 @@ double PeakResidentMegabytes(const Program& program) {
     return kibibytes * 1024 / 1e6;
 }
 
-// The dummy driver can write each frame to a file as it is presented.
+bool AwaitNextFrame(const Program& program) {
+    const auto isSaved = [&](int frame) { return program.Folder().Has(Format("SDL_window1-%08d.bmp", frame)); };
+    int next = 1;
+    while (isSaved(next)) ++next;
+    for (int waited = 0; waited < PatienceSeconds * 1000 && !isSaved(next); ++waited) host::SleepMilliseconds(1);
+    return isSaved(next);
+}
+
+// The dummy driver can write each frame to a file as it is presented. Start-up shows the console, so the frame that
+// counts is the one after the first tic, which is when a chat line from the command line is printed.
 void FirstFrame(benchmark::State& state) {
+    std::vector<std::string> arguments = Arguments;
+    arguments.insert(arguments.end(), {"+say", "underway"});
     for ([[maybe_unused]] auto run : state) {
         Program program;
         program.SetEnvironment("SDL_VIDEO_DUMMY_SAVE_FRAMES", "1");
         const std::int64_t start = host::Microseconds();
-        program.Start(Arguments);
-        while (!program.Folder().Has("SDL_window1-00000001.bmp")) {
-            if (SecondsSince(start) > PatienceSeconds) return state.SkipWithError("no frame was shown");
-            host::SleepMilliseconds(1);
+        program.Start(arguments);
+        if (!program.AwaitLogged(": underway", PatienceSeconds) || !AwaitNextFrame(program)) {
+            return state.SkipWithError("no frame was shown");
         }
         state.SetIterationTime(SecondsSince(start));
+        state.counters["processor_ms"] = ProcessorSeconds(program) * 1000;
     }
 }
 BENCHMARK(FirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,9 @@
 
 #include "host/files.h"
 
+// Present when the synthesiser library was built with OpenMP.
+extern "C" [[gnu::weak]] void omp_set_num_threads(int count);
+
 namespace host {
 namespace {
 
@@ -53,6 +56,8 @@ Synthesiser::Synthesiser(const std::string& soundFont, int framesPerSecond)
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    // The threads that unpack a compressed font have nothing to do for a plain one, and would spin on every core.
+    if (omp_set_num_threads != nullptr && soundFont.ends_with(".sf2")) omp_set_num_threads(1);
     library->synth.reset(new_fluid_synth(settings));
     if (IsReady() && fluid_synth_sfload(library->synth.get(), soundFont.c_str(), 1) == FLUID_FAILED)
         library->synth.reset();
