@@ -16,7 +16,7 @@ constexpr Material RustyIron{Rgb(0x4a505c), Rgb(0x84422a), 0.3f};
 constexpr Material Soot{Rgb(0x15181d), Rgb(0x101215), 0.3f};
 constexpr Material Basalt{Rgb(0x626a79), Rgb(0x434a58)};
 constexpr Material Sandstone{Rgb(0xb5a585), Rgb(0x8c7f66)};
-constexpr Material Wood{Rgb(0x86592f), Rgb(0x634222), 0.2f};
+constexpr Material Wood{Rgb(0x835c36), Rgb(0x5e4227), 0.2f};
 constexpr Material Leather{Rgb(0x6e4d30), Rgb(0x573c25), 0.15f};
 constexpr Material Canvas{Rgb(0xa89878), Rgb(0x8c7f66)};
 constexpr Material Ivory{Rgb(0xe6dabe), Rgb(0xc4b594), 0.3f};

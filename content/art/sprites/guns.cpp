@@ -71,7 +71,8 @@ void RotaryGun(const Sculptor& s, float turnDegrees) {
     Sleeve(s, -2, 8, 3.1f, Copper);
     s.Egg({-2, 0, 0}, {2, 3.1f, 3.1f}, Iron);
     s.Facing({}).Studs(6.8f, 3.1f, 12, 0.35f, Brass);
-    s.Rod({3, 2, -1}, {3, 6, -1}, 3, OldBrass);
+    s.Rod({3, 2, -1}, {3, 5, -1}, 3, OldBrass);
+    s.Egg({3, 5, -1}, {3.2f, 1.3f, 3.2f}, Brass);
     for (int barrel = 0; barrel < Barrels; ++barrel) {
         const Sculptor tube = s.Facing({}).At(Around(Spread(barrel, Barrels) + turnDegrees, 2));
         tube.Drum(8, 25, 0.72f, barrel % 2 == 0 ? Tin : Steel);

@@ -13,7 +13,10 @@ namespace {
 constexpr int Rotations = 8;
 constexpr float Elevation = 9;  // the player looks down a little on most things
 
-constexpr Camera Eye{.width = 320, .height = 204, .centreX = 160, .centreY = 100, .bearing = 180, .focalLength = 230};
+// The view reaches past the screen by as much as a weapon sways, so that no cut edge swings into sight.
+constexpr int Sway = 16;
+constexpr Camera Eye{
+    .width = 320 + 2 * Sway, .height = 204, .centreX = 160 + Sway, .centreY = 100, .bearing = 180, .focalLength = 230};
 constexpr int RaisedWeaponRow = 32;
 
 std::string LumpName(const std::string& name, int frame, int rotation) {
@@ -63,7 +66,7 @@ ByteVector SpriteSheet::Develop(const Shot& shot) {
     if (!shot.cover.empty()) CutOut(image, Photograph(shot.cover, shot.camera));
     Picture picture = ToPicture(image, SamplePalette(), {.withPlayerRamp = WearsPlayerColor(shot.model)});
     const bool inHand = shot.camera.focalLength > 0;
-    picture.leftOffset = inHand ? 0 : static_cast<int>(shot.camera.centreX);
+    picture.leftOffset = inHand ? Sway : static_cast<int>(shot.camera.centreX);
     picture.topOffset = inHand ? RaisedWeaponRow : static_cast<int>(shot.camera.centreY);
     return picture.Trimmed().PatchLump();
 }
