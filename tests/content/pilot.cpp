@@ -187,7 +187,7 @@ Beat Pilot::Decide() {
     lastPlace = PlaceOf(body);
     if (LocalPlayer().Camera() != &body || !body.OnGround()) return {};  // in water one sinks only by keeping still
     if (const AActor* enemy = NearestEnemy(body)) return Fight(body, *enemy);
-    return stop < std::ssize(route) ? Travel(body) : Beat{};
+    return HasArrived() ? Beat{} : Travel(body);
 }
 
 Beat Pilot::Fight(AActor& body, const AActor& enemy) {

@@ -24,6 +24,7 @@ public:
 
     // Looks at the level and changes nothing in it.
     content::Beat Decide();
+    bool HasArrived() const { return stop >= std::ssize(route); }
     std::string Whereabouts() const;
 
 private:
