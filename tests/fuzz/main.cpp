@@ -2,6 +2,7 @@
 //
 //     fuzz                              lists the targets
 //     fuzz TARGET --seeds FOLDER        writes the target's first inputs
+//     fuzz TARGET --varied FOLDER       and after them some changed ones, which are the same every time
 //     fuzz TARGET [OPTIONS] FOLDER...   fuzzes, with libFuzzer's options; under --keep-going a fault does not end it
 //     fuzz TARGET --log FILE...         runs these inputs, and shows what the engine prints
 //
@@ -22,9 +23,9 @@ extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*test)(const st
 namespace {
 
 constexpr const Target* Targets[] = {
-    &WadTarget,    &MapTarget,      &PictureTarget, &ScriptTarget,   &TextLumpTarget,
-    &PatchTarget,  &SavegameTarget, &DemoTarget,    &NodeFileTarget, &HandshakeTarget,
-    &PacketTarget, &SoundTarget,    &MusTarget,     &MidiTarget,     &ConsoleTarget,
+    &WadTarget,   &DirectoryTarget, &MapTarget,  &PictureTarget,  &ScriptTarget,    &TextLumpTarget,
+    &PatchTarget, &SavegameTarget,  &DemoTarget, &NodeFileTarget, &HandshakeTarget, &PacketTarget,
+    &SoundTarget, &MusTarget,       &MidiTarget, &ConsoleTarget,
 };
 
 const Target* Chosen = nullptr;
@@ -49,9 +50,19 @@ int TestInput(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-void WriteSeeds(const char* folder) {
+void WriteSeeds(const char* folder, bool varied) {
+    constexpr unsigned Variations = 100, SlowVariations = 12;
+    const Inputs seeds = Chosen->seeds();
     int number = 0;
-    for (const Input& seed : Chosen->seeds()) seed.Save(Format("%s/seed-%03d", folder, number++));
+    for (const Input& seed : seeds) seed.Save(Format("%s/seed-%03d", folder, number++));
+    if (!varied) return;
+
+    for (unsigned variation = 0; variation < (Chosen->inputsPerProcess > 1 ? Variations : SlowVariations);
+         ++variation) {
+        Input input = seeds[variation % seeds.size()];
+        InputMutator.Mutate(input, variation);
+        input.Save(Format("%s/varied-%03u", folder, variation));
+    }
 }
 
 // It passes over the options that begin with two dashes. Its watch on memory is off because that is a thread, which may
@@ -93,11 +104,11 @@ int main(int argc, char** argv) {
     }
 
     Chosen->prepare();
-    if (has("--seeds")) {
-        WriteSeeds(argv[argc - 1]);
+    if (Chosen->mutation == Mutation::Text) InputMutator.LearnTexts(Chosen->seeds());
+    if (has("--seeds") || has("--varied")) {
+        WriteSeeds(argv[argc - 1], has("--varied"));
         Leave(EXIT_SUCCESS);
     }
-    if (Chosen->mutation == Mutation::Text) InputMutator.LearnTexts(Chosen->seeds());
     if (has("--log")) C_OpenLog("/dev/stderr");
     KeepGoing = has("--keep-going");
     RunLibFuzzer(argv[0], {argv + 2, argv + argc});

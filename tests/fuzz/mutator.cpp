@@ -5,13 +5,10 @@
 
 #include "core/text/strings.h"
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
 namespace {
 
 constexpr std::string_view Blanks = " \n";
 constexpr std::string_view Digits = "0123456789";
-constexpr std::size_t MaxGrowth = 64;
 
 constexpr const char* ExtremeTexts[] = {
     "0",     "-1",     "1",     "-2",         "255",         "256",        "1000", "32767", "-32768",
@@ -20,12 +17,6 @@ constexpr const char* ExtremeTexts[] = {
 };
 
 bool IsText(const ByteVector& data) { return TextOf(data).find('\0') == std::string_view::npos; }
-
-void ChangeBlindly(ByteVector& data) {
-    const std::size_t size = data.size();
-    data.resize(size + MaxGrowth);
-    data.resize(LLVMFuzzerMutate(data.data(), size, data.size()));
-}
 
 void AddPieces(std::string_view text, char separator, std::vector<std::string>& pieces) {
     while (!text.empty()) pieces.emplace_back(TakeUntil(text, separator));
@@ -61,7 +52,7 @@ void Mutator::Mutate(Input& input, unsigned seed) {
     do {
         ByteVector& data = ChooseLump(input);
         if (data.empty() || OneIn(12)) {
-            ChangeBlindly(data);
+            ChangeLength(data);
         } else if (!words.empty() && IsText(data)) {
             ChangeText(data);
         } else {
@@ -75,6 +66,21 @@ ByteVector& Mutator::ChooseLump(Input& input) {
     std::vector<double> weights;
     for (const content::Lump& lump : input.lumps) weights.push_back(std::sqrt(lump.data.size()) + 0.1);
     return input.lumps[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random)].data;
+}
+
+// Cuts the lump short, or drops, repeats or invents a stretch of it.
+void Mutator::ChangeLength(ByteVector& data) {
+    const std::size_t place = Below(data.size() + 1);
+    const std::size_t length = 1 + Below(std::size_t{1} << Below(8));
+    const auto first = data.begin() + static_cast<std::ptrdiff_t>(place);
+    const auto last = first + static_cast<std::ptrdiff_t>(std::min(length, data.size() - place));
+    const ByteVector stretch(first, last);
+    switch (Below(4)) {
+        case 0: data.resize(place); break;
+        case 1: data.erase(first, last); break;
+        case 2: data.insert(first, stretch.begin(), stretch.end()); break;
+        default: data.insert(first, length, static_cast<std::uint8_t>(random()));
+    }
 }
 
 // A field of one, two or four bytes, in either order.

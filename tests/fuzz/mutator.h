@@ -18,6 +18,7 @@ private:
     const auto& AnyOf(const auto& list) { return list[Below(std::size(list))]; }
 
     ByteVector& ChooseLump(Input& input);
+    void ChangeLength(ByteVector& data);
     void ChangeNumber(ByteVector& data);
     void ChangeText(ByteVector& data);
     std::string NumberText();

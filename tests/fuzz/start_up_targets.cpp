@@ -9,6 +9,7 @@
 #include "core/console/command.h"
 #include "core/console/print.h"
 #include "core/errors.h"
+#include "core/function_ref.h"
 #include "core/text/strings.h"
 #include "core/wad/wad.h"
 #include "fuzz/game.h"
@@ -22,6 +23,8 @@
 #include "play/level/level_loader.h"
 #include "render/canvas/picture.h"
 #include "render/canvas/text.h"
+#include "render/textures/flats.h"
+#include "render/textures/sprites.h"
 #include "render/view/frame.h"
 #include "sound/sequences.h"
 #include "sound/sound_table.h"
@@ -34,7 +37,7 @@ using namespace content;
 namespace {
 
 // For steps of the start-up that can be taken again after a fatal error.
-bool Survives(void (*steps)()) {
+bool Survives(FunctionRef<void()> steps) {
     try {
         steps();
     } catch (const CFatalError&) {
@@ -68,6 +71,23 @@ Inputs WadSeeds() {
 void RunWad(const Input& input) {
     StartUp(FirstLump(input));
     PlayShowcase();
+}
+
+// A whole start-up is slow, so this tries many more files on the lump table alone.
+void RunDirectory(const Input& input) {
+    const std::string path = "alone.wad";
+    MemoryFile(path) = FirstLump(input);
+    W_ListLumps(path);
+    if (!Survives([&] { W_InitMultipleFiles({path, path}); })) return;
+    for (int lump = 0; lump < W_LumpCount(); ++lump) {
+        W_CacheLumpNum(lump, ZT_Cache);
+        W_FindLumpInNamespace(W_LumpName(lump), W_Lump(lump).Namespace);
+    }
+    Survives([] {
+        R_LoadFlats();
+        R_FindSpriteLumps();
+        R_LoadSpritesAndSkins(SpriteNames);
+    });
 }
 
 WadFile Textures() {
@@ -351,6 +371,7 @@ void RunPatch(const Input& input) {
 }  // namespace
 
 const Target WadTarget{"wads", InstallGame, WadSeeds, RunWad};
+const Target DirectoryTarget{"directories", InstallGame, WadSeeds, RunDirectory, ManyInputs};
 const Target PictureTarget{"pictures", StartGame, PictureSeeds, RunPictures, ManyInputs};
 const Target TextLumpTarget{"texts", StartGame, TextLumpSeeds, RunTextLumps, ManyInputs, Mutation::Text};
 const Target PatchTarget{"patches", StartGame, PatchSeeds, RunPatch, ManyInputs, Mutation::Text};

@@ -20,7 +20,7 @@ struct Target {
     Mutation mutation = Mutation::Binary;
 };
 
-extern const Target WadTarget, PictureTarget, TextLumpTarget, PatchTarget;
+extern const Target WadTarget, DirectoryTarget, PictureTarget, TextLumpTarget, PatchTarget;
 extern const Target MapTarget, ScriptTarget, NodeFileTarget;
 extern const Target SavegameTarget, DemoTarget, HandshakeTarget, PacketTarget, ConsoleTarget;
 extern const Target SoundTarget, MusTarget, MidiTarget;
