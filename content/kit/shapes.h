@@ -12,7 +12,7 @@ struct Point {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const Point&) const = default;
+    auto operator<=>(const Point&) const = default;  // NOLINT(modernize-use-nullptr): it sees a 0 in the generated body
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
     Point operator-(Point other) const { return {x - other.x, y - other.y}; }
     Point operator*(int factor) const { return {x * factor, y * factor}; }
