@@ -164,5 +164,3 @@ void D_DrawFrame() {
     }
     FrameCycles = CyclesSince(start);
 }
-
-void ST_RequestRedraw() { StatusBarRedraw = true; }

@@ -113,3 +113,27 @@ TEST(SequenceScripts, MistakesAreScriptErrors) {
 }
 
 }  // namespace
+
+TEST_F(Sequences, OneOnAnActorIsSavedWithItsSource) {
+    AActor& source = level.Spawn(ActorType::Barrel, {128, 128});
+    S_StartNamedActorSequence(source, "once");
+    EXPECT_EQ(Listen(1), "d");
+    EXPECT_EQ(SoundChannels()[0].Origin, SoundOrigin(source));
+    S_StopActorSequence(source);
+    EXPECT_EQ(Listen(1), "-");
+
+    S_StartActorSequence(source, 3, SEQKIND_DOOR);
+    FLZOMemFile file;
+    file.OpenInMemory();
+    FObjectArchive storing(file);
+    DThinker::PersistAll(storing, false);
+    S_ArchiveSequenceList(storing);
+    storing.ReleaseFile();
+
+    file.ReadKeptImage();
+    FObjectArchive loading(file);
+    DThinker::PersistAll(loading, false);
+    S_ArchiveSequenceList(loading);
+    EXPECT_EQ(Listen(1), "a");
+    EXPECT_EQ(SoundChannels()[0].Origin, SoundOrigin(level.First(ActorType::Barrel)));
+}

@@ -45,8 +45,6 @@ void MoveInto(PlayerRecord& player, AActor& body) {
 
 }  // namespace
 
-std::int16_t StartNumberOfPlayer(int player) { return StartNumbers[player]; }
-
 std::optional<int> PlayerOfStartNumber(int editorNumber) {
     const auto found = std::find(StartNumbers.begin(), StartNumbers.end(), editorNumber);
     if (found == StartNumbers.end()) return std::nullopt;

@@ -16,8 +16,7 @@ extern std::vector<MapThing> DeathmatchStarts;
 // In capture the flag, the first player starts are the blue team's.
 constexpr int TeamStartCount = 3;
 
-// The editor numbers of player starts.
-std::int16_t StartNumberOfPlayer(int player);
+// Whose start a thing with this editor number is.
 std::optional<int> PlayerOfStartNumber(int editorNumber);
 
 // The player's own start, or else any that the map has. With none, the recoverable error "No player n start".

@@ -195,3 +195,16 @@ TEST(LevelFlow, AnErrorLeavesAWorkingConsole) {
     game.Type("map MAP01");
     EXPECT_EQ(GamePhase, GP_Level);
 }
+
+TEST(LevelFlow, AScriptThatWaitsForAnotherMapIsKeptInASavegame) {
+    TestGame game(PlainMaps({"MAP01", "MAP02"}, Hub));
+    std::vector<FDeferredScript>& waiting = G_MapRecordByName("MAP02")->deferredScripts;
+    waiting.push_back({FDeferredScript::Action::StartAlways, 7, {1, 2, 3}});
+    const std::string path = game.Save();
+
+    waiting.assign(2, {});
+    game.Load(path);
+    ASSERT_EQ(waiting.size(), 1U);
+    EXPECT_EQ(std::tie(waiting[0].Kind, waiting[0].Script, waiting[0].Args),
+              std::tuple(FDeferredScript::Action::StartAlways, 7, std::array{1, 2, 3}));
+}

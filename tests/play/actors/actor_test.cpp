@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/archive/object_archive.h"
 #include "core/files/lzo_file.h"
 #include "play/actors/respawn.h"
@@ -338,3 +340,15 @@ TEST(PlayerArchive, RestoresUserInfoOnlyForOtherPlayersOfALocalGame) {
 }
 
 }  // namespace
+
+TEST(Spawning, ARandomHeightLiesBetweenFortyUnitsAndTheCeiling) {
+    TestLevel level;
+    std::set<FixedPoint> heights;
+    for (int i = 0; i < 20; ++i) {
+        const AActor& wisp = *new AActor(Units(256), Units(256), SPAWNZ_RANDOM, ActorType::Wisp);
+        EXPECT_GE(wisp.z, Units(40));
+        EXPECT_LE(wisp.z + wisp.height, wisp.ceilingZ);
+        heights.insert(wisp.z);
+    }
+    EXPECT_GT(heights.size(), 10U);
+}
