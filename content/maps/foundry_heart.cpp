@@ -1,5 +1,5 @@
 // MAP05, the last of the campaign. Over the slag river and through the casting hall to the pit where the Heart beats
-// behind its shield; each of three levers lowers that by a third.
+// behind its shield; each of three levers lowers that by a third, and the last calls the Sower.
 #include "content/maps/maps.h"
 #include "content/maps/site.h"
 
@@ -11,7 +11,7 @@ using enum Heading;
 using enum LineSpecial;
 
 enum Tag { Shield = 1, KeyShutters, Firelit };
-enum ThingId { HeartSpot = 1, WaveSpots, GuardSpot };
+enum ThingId { HeartSpot = 1, WaveSpots, GuardSpot, SowerSpot };
 enum Script { ThrowLever = 1, TellOfShield, SetScene };
 
 constexpr int Sky = 896;
@@ -77,10 +77,9 @@ void BuildApproach(Site& map) {
     map.Put(SuperShotgun, {0, -1400});
     map.Put(Chaingun, {-200, -1380});
     map.Put(RocketLauncher, {200, -1380});
-    map.PutAll(ShellBox, {{-260, -1430}, {-260, -620}});
-    map.PutAll(RocketBox, {{260, -1430}});
-    map.PutAll(BulletBox, {{-140, -1430}, {260, -620}});
-    map.Put(GreenArmor, {140, -1430});
+    map.SupplyLine({-96, -1456}, {96, -1456}, {0, -1270});
+    map.Put(ShellBox, {-260, -620});
+    map.Put(BulletBox, {260, -620});
     map.PutAll(LargeHealth, {{-580, -550}, {580, -550}});
     map.Sound(Ambience::Furnace, {{0, -960}});
 
@@ -131,8 +130,8 @@ void BuildCastingHall(Site& map) {
     map.HardMonsters(Boiler, South, {{-560, 420}, {560, 420}});
     map.PutAll(Barrel, {{-660, 290}, {660, 290}, {130, 440}});
     map.PutAll(LargeHealth, {{-660, -280}, {660, -280}, {-660, 460}});
-    map.PutAll(ShellBox, {{360, -280}});
-    map.PutAll(RocketBox, {{-360, -280}});
+    map.Put(ShellBox, {360, -280});
+    map.Put(RocketBox, {-360, -280});
 }
 
 void BuildArmoury(Site& map) {
@@ -165,10 +164,11 @@ void BuildPit(Site& map) {
     map.Room(Octagon(Pit, 154), iron.Floor(ShieldTop, "BRASSPL", "GEARS1").Light(224).Tag(Shield).Whole());
     map.Room(Octagon(Pit, 72), iron.Floor(56, "MARKRED", "LITERED").Light(255));
     map.Put(Heart, Pit, South).Id(HeartSpot);
-    map.Put(Sower, Ahead(Pit, South, 200), South).Height(320).Ambush();
+    map.Put(MapSpot, Ahead(Pit, South, 200)).Height(320).Id(SowerSpot);
     map.PutAll(SowerTarget, Ring(Pit, 660, 4, 45));
 
     for (const Point at : Ring(Pit, 520, 4, 45)) map.Tower(at, 56, 520, "BRICK");
+    for (const int degrees : {34, 56}) map.Lamps(Brazier, Ring(Pit, 744, 4, degrees), 112);
     map.Eaves(pit, 320);
     map.Gable(Ahead(Pit, South, Reach), South, 512, 352, "BRICK");
     for (const Heading way : {East, North, West}) {
@@ -194,6 +194,7 @@ ByteVector LevelScripts() {
     constexpr int LeversThrown = 0;  // a map variable
     ScriptAssembler code;
     code.OpenScript(SetScene).Special(SectorTint, {Firelit, 255, 205, 175}).End();
+    AddSupplyScript(code);
     code.Script(TellOfShield).Print("Three levers hold the Heart's shield.").End();
 
     // The shield takes no order while it moves, so a lever waits its turn.
@@ -201,9 +202,10 @@ ByteVector LevelScripts() {
     code.Special(Earthquake, {3, 35, 0, 24, HeartSpot}).Op(PCODE_IncMapVar, {LeversThrown});
     code.Op(PCODE_PushMapVar, {LeversThrown}).Op(PCODE_CaseGoto, {1, Label{"first"}});
     code.Op(PCODE_CaseGoto, {2, Label{"second"}}).Op(PCODE_Drop);
-    code.PrintToAll("The Heart lies bare!").Special(SpawnInFog, {GuardSpot, Colossus, 64}).End();
-    code.Here("first").PrintToAll("Two levers remain.").Special(SpawnInFog, {WaveSpots, Snapper, 64}).End();
-    code.Here("second").PrintToAll("One lever remains.").Special(SpawnInFog, {WaveSpots, Strider, 64}).End();
+    code.PrintToAll("The Heart lies bare!").Special(SpawnInFog, {GuardSpot, Colossus, ToNorth});
+    code.Special(Spawn, {SowerSpot, Sower, ToNorth}).End();
+    code.Here("first").PrintToAll("Two levers remain.").Special(SpawnInFog, {WaveSpots, Snapper, ToNorth}).End();
+    code.Here("second").PrintToAll("One lever remains.").Special(SpawnInFog, {WaveSpots, Strider, ToNorth}).End();
     return code.Assemble();
 }
 
@@ -214,7 +216,7 @@ MapBuilder FoundryHeart() {
     for (const auto build : {BuildApproach, BuildCastingHall, BuildArmoury, BuildPit}) build(map);
     map.Scripts(LevelScripts());
     map.DeathmatchStarts(
-        {{0, -1300}, {-380, -620}, {380, -620}, {-560, -200}, {560, -200}, {0, 1060}, {-640, 1728}, {640, 1728}},
+        {{0, -1340}, {-380, -620}, {380, -620}, {-560, -200}, {560, -200}, {0, 1060}, {-640, 1728}, {640, 1728}},
         {0, 400});
     return map;
 }

@@ -243,6 +243,9 @@ void BuildFountainCourt(Site& map) {
     map.Panels(Row({384, 704}, {128, 0}, 3), South, "SANDARCH", {.sill = 32});
     map.Gable({-192, 992}, West, 448, 256, "BRICK");
     map.Panels(Row({-192, 896}, {0, 96}, 3), West, "GLASS", {.width = 32, .sill = 112, .height = 96, .glow = 80});
+    map.Gable({832, 992}, East, 448, 288, "BASALT");
+    map.Panels({{832, 848}, {832, 1136}}, East, "BANBLUE", {.sill = 96, .glow = 32});
+    map.Panel({832, 1280}, East, "BASALTL", {.glow = 48});
     map.Gable({320, 1536}, North, 640, 320, "BRICK");
     map.Panels({{160, 1536}, {480, 1536}}, North, "PIPES", {.width = 128, .height = 224});
     for (const int x : {-40, 680}) map.Tower({x, 1480}, 40, 560, "BRICK");
@@ -330,7 +333,7 @@ ByteVector LevelScripts() {
 
     code.Script(OpenSeaGate).Delay(20).Special(SwitchCamera, {GateCamera}).Delay(15);
     code.Special(OpenDoor, {SeaGate, Steady}).Print("The sea gate is open.").Delay(70).Special(SwitchCamera);
-    code.Special(SpawnInFog, {HarbourSpots, Brinekin, 64}).End();
+    code.Special(SpawnInFog, {HarbourSpots, Brinekin, ToNorth}).End();
     return code.Assemble();
 }
 

@@ -124,7 +124,7 @@ void BuildBoilerRoom(Site& map) {
     map.Monsters(Snapper, East, {{-1300, 320}});
     map.HardMonsters(Gunner, East, {{-1360, 130}});
     map.PutAll(Barrel, {{-1060, 130}, {-900, 540}, {-1370, 540}});
-    map.PutAll(BulletBox, {{-690, 110}});
+    map.Put(BulletBox, {-690, 110});
     map.Put(LargeHealth, {-1240, 110});
 }
 
@@ -163,6 +163,7 @@ void BuildStampMill(Site& map) {
     map.Monsters(Brinekin, South, {{-1380, 1480}, {-1050, 1480}, {-1216, 1800}});
     map.PutAll(SmallHealth, {{-1340, 1380}, {-1090, 1380}});
 
+    // The teleporter leads to the great hall's west gallery.
     Arrival(map, {-480, 1312}, South, GalleryPad);
     map.PutAll(ArmorBonus, Row({-496, 1200}, {0, -64}, 4));
     map.Put(GreenArmor, {-496, 860});
@@ -214,6 +215,7 @@ void BuildSettlingYard(Site& map) {
     map.Room(Box(1280, 1072, 1536, 1184), Works.Ceiling(96).Special(Flashing));
     map.Put(HealthSphere, {1600, 1130});
 
+    // The stairs lead to the great hall's east gallery.
     map.Doorway({640, 960}, West);
     const Point key{496, 1344};
     map.Put(RedSkull, key);
@@ -263,6 +265,7 @@ void BuildValveChamber(Site& map) {
     map.Monsters(Brinekin, South, {{-300, 2040}, {300, 2040}, {0, 2290}});
     map.Monsters(Warden, South, {{-100, 2620}, {100, 2620}});
     map.HardMonsters(PaleSnapper, South, {{-140, 2120}, {140, 2120}});
+    map.PutAll(LargeHealth, {{-200, 1350}, {200, 1350}});
     map.PutAll(SmallHealth, {{-130, 2530}, {130, 2530}});
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "content/kit/noise.h"
+#include "core/math/tics.h"
 
 namespace content {
 namespace {
@@ -17,6 +18,11 @@ constexpr int FirstAmbientNumber = 14000;
 constexpr int ClassicSecret = 9;
 constexpr int ClassicOpenForGood = 31;
 constexpr int ClassicCallLift = 62;
+
+// Above the numbers that the levels use themselves.
+constexpr int SupplyScript = 100, FirstSupplySpot = 100;
+constexpr ActorType Supplies[] = {ActorType::ShellBox, ActorType::BulletBox, ActorType::RocketBox, ActorType::CellPack,
+                                  ActorType::GreenArmor};
 
 int DegreesOf(Heading heading) { return static_cast<int>(heading); }
 int Brighter(int light, int change) { return std::clamp(light + change, 0, FullLight); }
@@ -339,6 +345,12 @@ void Site::Starts(Point front, Heading facing, int entrance) {
     }
 }
 
+void Site::SupplyLine(Point from, Point to, Point depot) {
+    Line(from, to).Walk(LineSpecial::StartScript, {SupplyScript}).Repeat();
+    int spot = FirstSupplySpot;
+    for (const Point at : Ring(depot, 32, std::ssize(Supplies))) Spots(spot++, {at});
+}
+
 void Site::DeathmatchStarts(const Points& places, Point lookingAt) {
     for (const Point at : places) {
         const double eighths = std::atan2(lookingAt.y - at.y, lookingAt.x - at.x) * 4 / std::numbers::pi;
@@ -347,5 +359,14 @@ void Site::DeathmatchStarts(const Points& places, Point lookingAt) {
 }
 
 void Site::DeathmatchWeapon(ActorType type, Point at) { Put(type, at).Modes(thing_flag::Deathmatch); }
+
+void AddSupplyScript(ScriptAssembler& code) {
+    constexpr int DeathmatchGame = 2;
+    code.Script(SupplyScript).Op(PCODE_GameType).Call(PCODE_Equal, {DeathmatchGame}).IfGoto("done");
+    int spot = FirstSupplySpot;
+    for (const ActorType supply : Supplies) code.Special(LineSpecial::Spawn, {spot++, supply, ToEast});
+    // A script that is still running is not started again.
+    code.Delay(Seconds(30)).Here("done").End();
+}
 
 }  // namespace content

@@ -18,6 +18,9 @@ using Points = std::vector<Point>;
 // Speeds and waits for line specials.
 constexpr int Slow = 8, Steady = 16, Fast = 32, Sudden = 64;
 constexpr int LiftWait = 105;
+// Their angles, which are in 256ths of a turn.
+constexpr int ToEast = 0, ToNorth = 64, ToWest = 128, ToSouth = 192;
+constexpr int QuarterTurn = 64;
 
 constexpr int Storey = 128;  // the height of doors, switches and most wall textures
 constexpr int WallThickness = 64;
@@ -117,6 +120,9 @@ public:
     void Sound(Ambience ambience, const Points& places);
     // Eight players, in two files behind the first, for those who arrive by the numbered entrance.
     void Starts(Point front, Heading facing, int entrance = 0);
+    // A line across a passage; walking over it brings ammunition and armour to `depot`, at most twice a minute.
+    // Whoever dies starts again with a pistol in a level already picked clean. The level needs `AddSupplyScript`.
+    void SupplyLine(Point from, Point to, Point depot);
     void DeathmatchStarts(const Points& places, Point lookingAt);
     // A weapon that only a deathmatch has.
     void DeathmatchWeapon(ActorType type, Point at);
@@ -128,5 +134,7 @@ private:
 
     bool classic;
 };
+
+void AddSupplyScript(ScriptAssembler& code);
 
 }  // namespace content

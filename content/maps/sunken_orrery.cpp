@@ -40,7 +40,9 @@ void BuildLanding(Site& map) {
     map.Doorway({0, -768}, North, {.lights = "LITESEA"});
     map.Starts({0, -1072}, North);
     map.Put(SuperShotgun, {0, -960});
-    map.PutAll(ShellBox, {{-110, -1120}});
+    map.Put(Chaingun, {0, -912});
+    map.SupplyLine({-64, -1008}, {64, -1008}, {0, -840});
+    map.Put(ShellBox, {-110, -1120});
     map.Put(LargeHealth, {140, -1120});
     map.Sound(Ambience::DeepCall, {{0, -1100}});
 }
@@ -82,7 +84,7 @@ void BuildRotunda(Site& map) {
     map.PutAll(KelpStalk, Ring(Centre, 400, 8, 18));
     map.PutAll(Cell, Ring(Centre, 310, 4, 20));
     map.PutAll(Shells, Ring(Centre, 200, 4, 45));
-    map.PutAll(SmallHealth, Ring(Centre, 640, 4, 30));
+    map.PutAll(LargeHealth, Ring(Centre, 640, 4, 30));
 
     map.Monsters(Brinekin, South, {{-200, 60}, {200, 60}, {-430, 430}, {430, 430}});
     map.Monsters(Drifter, South, {{-140, 620}});
@@ -143,8 +145,8 @@ void BuildGrotto(Site& map) {
     map.Monsters(Hive, South, {{-1680, 720}});
     map.HardMonsters(PaleSnapper, East, {{-1600, 240}, {-1220, 420}});
     map.Put(DeadDiver, {-1020, -60});
-    map.PutAll(ShellBox, {{-1060, -200}});
-    map.PutAll(CellPack, {{-1568, 860}});
+    map.Put(ShellBox, {-1060, -200});
+    map.Put(CellPack, {-1568, 860});
     map.PutAll(LargeHealth, {{-1400, 40}, {-1900, 480}});
 }
 
@@ -200,11 +202,12 @@ ByteVector LevelScripts() {
     code.Special(SectorTint, {Lamplit, 255, 230, 190});
     TintUnderwater(code, Underwater).End();
 
+    AddSupplyScript(code);
     code.Script(TellOfVault).Print("The vault opens when the orrery turns.").End();
 
     code.Script(ThrowLever).Op(PCODE_IncMapVar, {LeversThrown}).Op(PCODE_PushMapVar, {LeversThrown});
     code.Call(PCODE_Equal, {2}).IfGoto("both").PrintToAll("One brake is off. One remains.");
-    code.Special(SpawnInFog, {RimSpots, Snapper, 64}).End();
+    code.Special(SpawnInFog, {RimSpots, Snapper, ToNorth}).End();
 
     code.Here("both").Delay(20).Special(SwitchCamera, {OrreryCamera}).Special(Earthquake, {2, 70, 0, 32, OrrerySpot});
     code.Special(SectorTint, {Sunlit, 255, 240, 210}).Special(FadeLight, {Sunlit, 240, 70});
@@ -224,7 +227,6 @@ MapBuilder SunkenOrrery() {
     map.DeathmatchStarts({{0, -620}, {0, 620}, {-620, 0}, {620, 0}, {-1000, 20}, {-1568, 780}, {1100, 0}, {1300, 480}},
                          Centre);
     map.DeathmatchWeapon(RocketLauncher, {0, 190});
-    map.DeathmatchWeapon(Chaingun, {1380, 0});
     return map;
 }
 

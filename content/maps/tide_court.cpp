@@ -12,7 +12,7 @@ using enum Heading;
 using enum LineSpecial;
 
 enum Tag { Basin = 1, Underwater, WellDoor, Lamplit, Well, FirstStone };
-enum ThingId { WellCamera = 1, FlockSpots, WestSpots, EastSpots, PorchSpot };
+enum ThingId { WellCamera = 1, FlockSpots, StriderSpot, BrinekinSpots, PorchSpot };
 enum Script { OpenWell = RaiseCausewayScript + 1, TellOfWell, TellOfWater, OpenTideGate, SetScene };
 enum Poly { LibraryDoor = 1, WestLeaf, EastLeaf };
 
@@ -31,6 +31,8 @@ void BuildVestibule(Site& map) {
     map.Lamps(Candelabra, {{-128, -928}, {128, -928}});
     map.Starts({0, -1000}, North);
     map.Put(Shotgun, {0, -900});
+    map.Put(Chaingun, {0, -820});
+    map.Put(GreenArmor, {0, -736});
     map.PutAll(Shells, {{-120, -1090}, {120, -1090}});
 }
 
@@ -49,6 +51,7 @@ void BuildBasin(Site& map) {
         map.Line({side * 96, -224}, {side * 416, -224}).Walk(StartScript, {TellOfWater});
     }
     DeepWater(map, {-2400, -1200}, Basin, Surface, Sky, Underwater);
+    // The causeway lies awash until its script raises it.
     for (int stone = 0; stone < Stones; ++stone) {
         const int y = -256 + 192 * stone;
         map.Room(Box(-96, y, 96, y + 192),
@@ -117,15 +120,15 @@ void BuildCourt(Site& map) {
     map.Monsters(Diver, South, {{-260, -380}, {280, -400}, {720, -420}});
     map.Monsters(Drifter, South, {{-700, 700}});
     map.HardMonsters(Strider, South, {{720, 700}});
-    map.PutAll(ShellBox, {{-780, -560}});
+    map.Put(ShellBox, {-780, -560});
     map.PutAll(BulletBox, {{780, -560}, {-840, 300}});
     map.PutAll(LargeHealth, {{-480, -720}, {840, 300}});
     map.PutAll(RocketAmmo, {{-510, 860}, {510, 860}});
     map.PutAll(BrokenPillar, {{-640, -600}, {600, -640}});
     map.PutAll(Barnacles, {{-500, 160}, {500, 400}, {200, -330}});
     map.Spots(FlockSpots, {{-700, -400}, {700, -300}});
-    map.Spots(WestSpots, {{-200, -500}, {-680, 100}});
-    map.Spots(EastSpots, {{200, -600}, {300, -360}, {-320, -380}});
+    map.Spots(StriderSpot, {{-680, 100}});
+    map.Spots(BrinekinSpots, {{200, -600}, {300, -360}, {-320, -380}});
     map.Spots(PorchSpot, {{0, 800}});
 }
 
@@ -135,8 +138,9 @@ void BuildLibrary(Site& map) {
     map.Room(Box(-916, 0, -896, 128), frame);
     map.Room(Box(-940, 0, -916, 256), frame.Floor(0, "BRASSPL").Walls("STEP"));
     map.Room(Box(-960, 0, -940, 128), frame);
+    constexpr int Travel = 120, Wait = 150;
     map.Polyobject(LibraryDoor, {{-936, 128}, {-920, 128}, {-920, 0}, {-936, 0}}, {-928, 64}, {.wall = "DOORBRAS"})
-        .Use(PolySlideDoor, {LibraryDoor, Fast, 64, 120, 150})
+        .Use(PolySlideDoor, {LibraryDoor, Fast, ToNorth, Travel, Wait})
         .Repeat();
 
     map.Room(Box(-1728, -320, -960, 448), library);
@@ -163,7 +167,7 @@ void BuildLibrary(Site& map) {
     map.Monsters(Wisp, East, {{-1440, -80}, {-1440, 240}, {-1620, -80}});
     map.HardMonsters(FadingSnapper, East, {{-1300, 64}});
     map.PutAll(Shells, {{-1000, -280}, {-1000, 400}});
-    map.PutAll(SmallHealth, {{-1690, -280}, {-1690, 410}});
+    map.PutAll(LargeHealth, {{-1690, -280}, {-1690, 410}, {-1440, 416}, {-1248, 416}});
 }
 
 void BuildObservatory(Site& map) {
@@ -182,13 +186,13 @@ void BuildObservatory(Site& map) {
     map.Switch(Ahead(centre, North, 288), North, "SW1SAND").Use(StartScript, {OpenWell});
     map.Lamps(FloatingLens, Ring(centre, 240, 4, 45));
     map.Monsters(Strider, South, {centre + Point{0, 180}});
-    map.Monsters(Diver, South, {centre + Point{-190, 40}, centre + Point{190, 40}});
+    map.HardMonsters(Diver, South, {centre + Point{-190, 40}, centre + Point{190, 40}});
     map.Put(GreenArmor, centre + Point{-240, 0});
     map.Put(RocketBox, centre + Point{240, 0});
 }
 
 void BuildWellHouse(Site& map) {
-    constexpr int Steps = 12, Reach = 384, PitReach = 208, Bottom = -16 * Steps;
+    constexpr int Sides = 16, DoorCorner = 9, Steps = 12, Reach = 384, PitReach = 208, Bottom = -16 * Steps;
     const Point centre{1376, 32};
     map.Around(map.Doorway({896, 64}, East, {.face = "DOORBRAS", .lights = "LITESEA", .tag = WellDoor}))
         .Use(StartScript, {TellOfWell})
@@ -197,13 +201,13 @@ void BuildWellHouse(Site& map) {
 
     const RoomStyle well =
         Indoors.Floor(0, "FLAGSW", "BASALTW").Ceiling(224, "COFFER").Walls("BASALTW").Light(192).Tag(Well);
-    const Outline outer = RegularPolygon(centre, Reach, 16);
-    const Outline inner = RegularPolygon(centre, PitReach, 16);
+    const Outline outer = RegularPolygon(centre, Reach, Sides);
+    const Outline inner = RegularPolygon(centre, PitReach, Sides);
     map.Room(outer, well.Floor(Bottom));
     // The corners run clockwise from the east, so the stairs wind down from the door by the north side.
     for (int step = -1; step < Steps; ++step) {
-        const int corner = (step + 25) % 16;
-        const int next = (corner + 1) % 16;
+        const int corner = (DoorCorner + step) % Sides;
+        const int next = (corner + 1) % Sides;
         map.Room({outer[corner], outer[next], inner[next], inner[corner]}, well.Floor(std::min(0, -16 * step)));
     }
     map.Room(Box(960, 0, 1040, 128), well);
@@ -215,6 +219,7 @@ void BuildWellHouse(Site& map) {
     map.Around(map.Pad(centre, Well)).Walk(ExitToMap, {OrreryLevel, 0}).Repeat();
     map.PutAll(GlowMote, Ring(centre, 44, 4, 45));
     map.PutAll(KelpCurtain, Ring(centre, 240, 5, 20));
+    map.PutAll(TallGreenTorch, Ring(centre, 356, 4, 56));
     map.Sound(Ambience::Drips, {centre});
     for (int player = 0; player < 8; ++player) {
         const int degrees = (270 + 45 * player) % 360;
@@ -223,13 +228,14 @@ void BuildWellHouse(Site& map) {
 
     map.Monsters(Brinekin, West, {PointAt(centre, 90, 300), PointAt(centre, 0, 300), PointAt(centre, 315, 300)});
     map.Monsters(Snapper, West, {centre + Point{120, 100}});
-    map.PutAll(LargeHealth, {centre + Point{-150, 90}});
+    map.Put(LargeHealth, centre + Point{-150, 90});
     map.PutAll(ShellBox, {centre + Point{-160, -60}, centre + Point{160, -60}});
     map.Put(RocketBox, centre + Point{0, 168});
+    map.Put(SuperShotgun, centre + Point{0, -168});  // for whoever is reborn here
 }
 
 void BuildTideGate(Site& map) {
-    const RoomStyle gate = Indoors.Floor(Porch, "BRASSPL").Ceiling(Porch + 2 * Storey).Light(224).Whole();
+    const RoomStyle gate = Indoors.Floor(Porch, "BRASSPL").Ceiling(Porch + Storey).Light(224).Whole();
     map.Room(Box(-128, 896, 128, 912), gate.Walls("LITEBLUE"));
     map.Room(Box(-128, 912, 0, 1072), gate);
     map.Room(Box(0, 912, 128, 1072), gate);
@@ -262,18 +268,19 @@ ByteVector LevelScripts() {
     code.Script(TellOfWater).Print("Keep still to sink,\nthen walk on the bottom.").End();
     code.Script(OpenWell).Delay(20).Special(SwitchCamera, {WellCamera}).Delay(15).Special(OpenDoor, {WellDoor, Steady});
     code.Print("The well house stands open.").Delay(70).Special(SwitchCamera);
-    code.Special(SpawnInFog, {FlockSpots, Drifter, 128}).End();
+    code.Special(SpawnInFog, {FlockSpots, Drifter, ToWest}).End();
 
     code.Script(RaiseCausewayScript).Delay(35).PrintToAll("The causeway has risen in the court.");
+    code.Special(OpenDoor, {WellDoor, Steady});  // still shut in a game that began in the orrery
     for (int stone = 0; stone < Stones; ++stone) {
         code.Op(PCODE_ChangeFloorDirect, {FirstStone + stone, "FLAGSW"});
         code.Special(FloorUpBy, {FirstStone + stone, Slow, 16 + 16 * stone});
     }
-    code.Special(SpawnInFog, {WestSpots, Strider, 0}).Special(SpawnInFog, {EastSpots, Brinekin, 0});
-    code.Special(SpawnInFog, {PorchSpot, Golem, 192}).End();
+    code.Special(SpawnInFog, {StriderSpot, Strider, ToEast}).Special(SpawnInFog, {BrinekinSpots, Brinekin, ToEast});
+    code.Special(SpawnInFog, {PorchSpot, Golem, ToSouth}).End();
 
     code.Script(OpenTideGate).Op(PCODE_PushMapVar, {GateOpened}).IfGoto("done").Op(PCODE_IncMapVar, {GateOpened});
-    code.Special(PolyTurnLeft, {WestLeaf, Slow, 64}).Here("done").End();
+    code.Special(PolyTurnLeft, {WestLeaf, Slow, QuarterTurn}).Here("done").End();
     return code.Assemble();
 }
 
@@ -287,7 +294,7 @@ MapBuilder TideCourt() {
     }
     map.Scripts(LevelScripts());
     map.DeathmatchStarts(
-        {{0, -820}, {-700, -520}, {700, -520}, {-640, 620}, {640, 620}, {-1040, -120}, {-1440, 380}, {-1344, 720}},
+        {{0, -640}, {-700, -520}, {700, -520}, {-640, 620}, {640, 620}, {-1040, -120}, {-1440, 380}, {-1344, 720}},
         {0, 0});
     map.DeathmatchWeapon(SuperShotgun, {0, -496});
     map.DeathmatchWeapon(PlasmaGun, {0, 400});

@@ -75,9 +75,9 @@ void BuildQuays(Site& map, const Team& team) {
     map.Put(Chaingun, team.At(800, -480));
     map.Put(Shotgun, team.At(880, 0));
     map.PutAll(RocketAmmo, {team.At(-160, 600), team.At(160, 600)});
-    map.PutAll(ShellBox, {team.At(960, 480)});
-    map.PutAll(BulletBox, {team.At(960, -480)});
-    map.PutAll(Cell, {team.At(320, 0)});
+    map.Put(ShellBox, team.At(960, 480));
+    map.Put(BulletBox, team.At(960, -480));
+    map.Put(Cell, team.At(320, 0));
     map.PutAll(LargeHealth, {team.At(640, 640), team.At(640, -640)});
     map.PutAll(HealthBonus, Row(team.At(128, 280), team.At(64, -32), 4));
 }

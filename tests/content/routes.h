@@ -23,7 +23,7 @@ inline const Route PumpHalls{
     {{0, 2336}, North},    {{0, 2432}},       {{0, 2680}, North},  {{0, 2884}, North}};
 
 inline const Route CourtToWell{
-    {{0, -900}},        {{-884, 64}, West}, {{-1640, 64}}, {{-1344, 1188}, North},  // launcher and lever
+    {{0, -736}},        {{-884, 64}, West}, {{-1640, 64}}, {{-1344, 1188}, North},  // launcher and lever
     {{-972, 64}, East}, {{800, 64}},        {{1376, 32}}};
 
 inline const Route SunkenOrrery{
@@ -31,11 +31,12 @@ inline const Route SunkenOrrery{
     {{-776, 0}, East}, {{696, 0}, East},   {{1472, 964}, North},                  // winding room
     {{776, 0}, West},  {{0, 1120}},        {{0, -696}, South},   {{32, -1376}}};  // key
 
-inline const Route CourtToGate{{{0, -320}}, {{-64, 884}, North}, {{0, 1448}, North}, {{0, 1652}, North}};
+inline const Route CourtToGate{{{1320, -250}}, {{1580, -170}},      {{1580, 240}},      {{1170, 240}},  // up the well
+                               {{0, -320}},    {{-64, 884}, North}, {{0, 1448}, North}, {{0, 1652}, North}};
 
 inline const Route FoundryHeart{
-    {{140, -1430}},       {{200, -1380}},     {{0, -1400}},        {{-200, -1380}}, {{0, -392}, North},  // arms
-    {{624, 96}},          {{-624, 96}},       {{0, 504}, North},   {{0, 736}},      {{0, 888}, North},   // key
-    {{-932, 1728}, West}, {{0, 2660}, North}, {{932, 1728}, East}, {{420, 1728}}};                       // levers
+    {{0, -1400}},         {{-200, -1380}},    {{0, -1270}},        {{-570, -556}}, {{0, -392}, North},  // arms
+    {{624, 96}},          {{-624, 96}},       {{0, 504}, North},   {{0, 736}},     {{0, 888}, North},   // key
+    {{-932, 1728}, West}, {{0, 2660}, North}, {{932, 1728}, East}, {{420, 1728}}};                      // levers
 
 }  // namespace routes
