@@ -71,7 +71,7 @@ clusterdef 14
 void AddMaps(WadFile& wad) {
     int number = 0;
     for (const auto level : {LandingStage, PumpHalls, TideCourt, SunkenOrrery, FoundryHeart, TwoHarbours}) {
-        level().AddTo(wad, "MAP0" + std::to_string(++number));
+        level().AddTo(wad, Numbered("MAP", ++number, 2));
     }
     wad.AddText("MAPINFO", MapInfo);
 }

@@ -55,6 +55,8 @@ VirtualDesktop::~VirtualDesktop() {
 void VirtualDesktop::Host(Program& program) const {
     program.SetEnvironment("SDL_VIDEODRIVER", "x11");
     program.SetEnvironment("DISPLAY", display);
+    // SDL would start a message bus for this desktop, and its client library leaks a buffer.
+    program.SetEnvironment("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 void VirtualDesktop::Do(const std::string& arguments) const {

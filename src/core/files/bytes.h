@@ -59,7 +59,6 @@ public:
     std::int16_t SignedLE16() { return static_cast<std::int16_t>(LE16()); }
     std::int32_t SignedLE32() { return static_cast<std::int32_t>(LE32()); }
     std::int16_t SignedBE16() { return static_cast<std::int16_t>(BE16()); }
-    std::int32_t SignedBE32() { return static_cast<std::int32_t>(BE32()); }
 
     // A field of `width` bytes whose text ends at the first NUL, if it has one.
     std::string_view FixedText(std::size_t width) {

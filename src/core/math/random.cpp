@@ -42,8 +42,3 @@ void M_SeedRandom() {
 void M_PersistRandom(FObjectArchive& archive) { archive.Transfer(RandomSeeds); }
 
 int M_PresentationRandom() { return Draw(PresentationSeed, RandomStreamCount); }
-
-int M_PresentationSpread() {
-    const int first = M_PresentationRandom();
-    return first - M_PresentationRandom();
-}

@@ -84,6 +84,5 @@ int M_RandomSpread(RandomStream stream);
 void M_SeedRandom();
 void M_PersistRandom(FObjectArchive& archive);
 
-// The same two for wipes, menus, particles, sounds and the like, which draw differently on every machine.
+// The same for wipes, menus, particles, sounds and the like, which draw differently on every machine.
 int M_PresentationRandom();
-int M_PresentationSpread();
