@@ -347,7 +347,7 @@ MapBuilder LandingStage() {
     }
     map.Scripts(LevelScripts());
     map.DeathmatchStarts(
-        {{0, -560}, {-500, 180}, {540, 260}, {-760, 660}, {-400, 1140}, {700, 1440}, {1160, 992}, {-100, 900}},
+        {{0, -560}, {-500, 180}, {540, 260}, {-760, 660}, {-400, 1140}, {700, 1360}, {1160, 992}, {-100, 900}},
         {0, 600});
     map.DeathmatchWeapon(SuperShotgun, {0, 200});
     map.DeathmatchWeapon(Chaingun, {320, 1200});

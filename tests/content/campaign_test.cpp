@@ -74,6 +74,12 @@ TEST(Campaign, CanBePlayedFromThePierToTheCastCall) {
     EXPECT_THAT(game.Printed().Text(), Not(ContainsRegex(Complaint)));
 }
 
+// Not in a wall or another thing, and not under a low ceiling or against a high step either.
+bool HasRoom(AActor& actor, FixedPoint x, FixedPoint y) {
+    return P_ProbePosition(actor, x, y) && TestFloorZ - SectorAtPoint(x, y).floorHeight <= MaxStepHeight &&
+           TestCeilingZ - TestFloorZ >= actor.height;
+}
+
 TEST(Campaign, EveryLevelHasRoomForEightPlayersAndForAllItsMonsters) {
     RunningGame game({"-skill", "4", "+deathmatch", "0", "+dmflags", "0", "+map", "MAP01"});
     for (const std::string map : {"MAP01", "MAP02", "MAP03", "MAP04", "MAP05", "MAP06"}) {
@@ -81,7 +87,7 @@ TEST(Campaign, EveryLevelHasRoomForEightPlayersAndForAllItsMonsters) {
         game.RunTics(1);
         for (AActor& actor : FActorScan()) {
             if (!actor.Has(ActorFlag::COUNTKILL)) continue;
-            const bool fits = P_ProbePosition(actor, actor.x, actor.y);
+            const bool fits = HasRoom(actor, actor.x, actor.y);
             EXPECT_TRUE(fits) << map << " " << actor.x / FixedOne << ", " << actor.y / FixedOne;
         }
 
@@ -89,7 +95,7 @@ TEST(Campaign, EveryLevelHasRoomForEightPlayersAndForAllItsMonsters) {
         std::vector<MapThing> starts = DeathmatchStarts;
         starts.insert(starts.end(), PlayerStarts.begin(), PlayerStarts.end());
         for (const MapThing& start : starts) {
-            const bool fits = start.Exists() && P_ProbePosition(*LocalPlayer().body, start.X(), start.Y());
+            const bool fits = start.Exists() && HasRoom(*LocalPlayer().body, start.X(), start.Y());
             EXPECT_TRUE(fits) << map << " start " << start.x << ", " << start.y;
         }
     }
