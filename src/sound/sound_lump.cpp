@@ -32,6 +32,8 @@ std::optional<SoundLump> ReadRaw(ByteReader lump, const char* name) {
         C_Print("%s is missing %d bytes\n", name, SaturateToInt(sound.frames - std::ssize(sound.data)));
         sound.frames = sound.data.size();
     }
+    // Bytes past the count are not sound; they are often padding.
+    sound.data = sound.data.first(sound.frames);
     return sound;
 }
 

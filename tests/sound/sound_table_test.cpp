@@ -53,11 +53,12 @@ TEST(SoundLumps, EachFaultIsNamed) {
         std::size_t offset;  // of a 32-bit field to overwrite
         std::uint32_t value;
         const char* message;
-        bool playable = false;
+        std::uint32_t frames = 0;  // of what plays
     };
     const content::Wave wave{std::vector<float>(100)};
     for (const Case& test : {
-             Case{false, 4, 130, "s is missing 30 bytes\n", true},
+             Case{false, 4, 130, "s is missing 30 bytes\n", 100},
+             Case{false, 4, 60, "", 60},
              Case{true, 4, 0xFFFFFFF8, "s: lump is too short\n"},
              Case{true, 8, 0, "s: not a WAVE file\n"},
              Case{true, 12, 0, "s: no fmt chunk\n"},
@@ -66,14 +67,23 @@ TEST(SoundLumps, EachFaultIsNamed) {
              Case{true, 20, 0x30001, "s: too many channels\n"},
              Case{true, 20, 0x00001, "s: no channels\n"},
              Case{true, 32, 3, "s: bad blockalign (3)\n"},
-             Case{true, 40, 0x7FFFFFFF, "", true},
+             Case{true, 40, 0x7FFFFFFF, "", 100},
          }) {
         ByteWriter lump{test.wave ? wave.RiffLump() : wave.RawLump()};
         lump.PatchLE32(test.offset, test.value);
         PrintedText printed;
         const std::optional<SoundLump> sound = ReadSoundLump(lump.data, "s");
         EXPECT_EQ(printed.Text(), test.message);
-        EXPECT_EQ(sound ? sound->frames : 0, test.playable ? 100 : 0) << test.message;
+        EXPECT_EQ(sound ? sound->frames : 0, test.frames) << test.message;
+        if (sound) {
+            EXPECT_EQ(sound->data.size(), test.frames * (test.wave ? 2 : 1)) << test.message;
+        }
+    }
+    for (const std::string_view shortLump :
+         {std::string_view("\3\0\x11\x2B\0", 5), std::string_view("RIFF\4\0\0\0WAV")}) {
+        PrintedText printed;
+        EXPECT_FALSE(ReadSoundLump(BytesOf(shortLump), "s"));
+        EXPECT_EQ(printed.Text(), "s: lump is too short\n");
     }
 }
 
