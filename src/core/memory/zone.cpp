@@ -143,11 +143,31 @@ std::span<std::byte> I_AllocZoneMemory() {
     return {static_cast<std::byte*>(memory), size};
 }
 
-void Count(ZoneStats::Blocks& blocks, unsigned size, unsigned run) {
+void Count(ZoneStats::Blocks& blocks, unsigned size) {
     ++blocks.count;
     blocks.bytes += size;
-    blocks.largest = std::max(blocks.largest, run);
+    blocks.largest = std::max(blocks.largest, size);
 }
+
+// A rough measure of the room that purging could make. A run of purgable neighbours counts whole only when its first
+// block alone beats the record so far; otherwise the run is passed over, even if together its blocks would beat it.
+class PurgableRun {
+public:
+    void Add(unsigned size) {
+        if (adding) {
+            value += size;
+        } else if (size > value) {
+            value = size;
+            adding = true;
+        }
+    }
+    void Break() { adding = false; }
+    unsigned Value() const { return value; }
+
+private:
+    unsigned value = 0;
+    bool adding = false;
+};
 
 const ConsoleCommand memCommand("mem", [] {
     const auto [locked, purgable, free] = Z_GatherStats();
@@ -252,16 +272,17 @@ TOUCHES_HEADERS void Z_PrintBlocks(int lowTag, int highTag) {
 
 TOUCHES_HEADERS ZoneStats Z_GatherStats() {
     ZoneStats stats;
-    unsigned purgableRun = 0;
+    PurgableRun run;
     for (const ZoneBlock* block = FirstBlock(); block != &Zone->sentinel; block = block->next) {
         const auto size = static_cast<unsigned>(block->size);
         if (IsPurgable(block)) {
-            purgableRun += size;
-            Count(stats.purgable, size, purgableRun);
+            Count(stats.purgable, size);
+            run.Add(size);
         } else {
-            purgableRun = 0;
-            Count(IsFree(block) ? stats.free : stats.locked, size, size);
+            Count(IsFree(block) ? stats.free : stats.locked, size);
+            run.Break();
         }
     }
+    stats.purgable.largest = run.Value();
     return stats;
 }
