@@ -102,12 +102,25 @@ TEST(Zone, MisuseIsFatal) {
     static_cast<std::int32_t*>(data)[dataSize / sizeof(std::int32_t)] += amount;
 }
 
+// The back link is the last field of a block header, after size, tag, mark, padding, owner and forward link.
+[[gnu::no_sanitize_address]] void PointBackLinkAtItself(void* data) {
+    constexpr std::size_t BackLinkOffset = 32;
+    std::byte* header = static_cast<std::byte*>(data) - HeaderSize;
+    *reinterpret_cast<void**>(header + BackLinkOffset) = header;
+}
+
 TEST(Zone, AnOverrunIntoTheNextHeaderIsFound) {
     StartZone("1");
     void* first = Z_Malloc(Kilobyte, ZT_Static);
-    Z_Malloc(Kilobyte, ZT_Static);
+    void* second = Z_Malloc(Kilobyte, ZT_Static);
     AddToNextHeader(first, Kilobyte, 16);
     EXPECT_THAT(OutputOf("dumpheap"), HasSubstr("ERROR: block size does not touch the next block\n"));
+    EXPECT_EQ(FatalErrorOf(Z_CheckHeap), "Z_CheckHeap: block size does not touch the next block\n");
+
+    // Both of the second block's flaws are reported; the check stops at the first.
+    PointBackLinkAtItself(static_cast<std::byte*>(second) + Kilobyte + HeaderSize);
+    EXPECT_THAT(OutputOf("dumpheap"), HasSubstr("ERROR: block size does not touch the next block\n"
+                                                "ERROR: next block doesn't have proper back link\n"));
     EXPECT_EQ(FatalErrorOf(Z_CheckHeap), "Z_CheckHeap: block size does not touch the next block\n");
 }
 
