@@ -160,6 +160,22 @@ TEST(FLZOMemFile, SurvivesBeingSavedAndLoadedTwice) {
     }
 }
 
+TEST(FLZOMemFile, KeepsAFrameLoadedFromDisk) {
+    const TempFolder folder;
+    const std::string path = folder.Write("snapshot", FrameOf(Repetitive));
+    FLZOMemFile file;
+    file.OpenInMemory();
+    file.PutBytes(BytesOf("stale"));
+    file.Finish();
+
+    ASSERT_TRUE(file.OpenPath(path, FileDirection::Reading));
+    EXPECT_EQ(ReadAll(file), Repetitive);
+    ASSERT_TRUE(file.ReadKeptImage());
+    EXPECT_EQ(ReadAll(file), Repetitive);
+    EXPECT_FALSE(file.OpenPath(folder.Path("absent"), FileDirection::Reading));
+    EXPECT_FALSE(file.ReadKeptImage());
+}
+
 TEST(FLZOMemFile, ADamagedFrameInsideAnArchiveIsAnError) {
     const auto errorOf = [](const std::string& bytes) {
         LZOFile file(BytesOf(FrameOf(bytes)));

@@ -102,12 +102,25 @@ TEST(Zone, MisuseIsFatal) {
     static_cast<std::int32_t*>(data)[dataSize / sizeof(std::int32_t)] += amount;
 }
 
+// The back link is the last field of a block header, after size, tag, mark, padding, owner and forward link.
+[[gnu::no_sanitize_address]] void PointBackLinkAtItself(void* data) {
+    constexpr std::size_t BackLinkOffset = 32;
+    std::byte* header = static_cast<std::byte*>(data) - HeaderSize;
+    *reinterpret_cast<void**>(header + BackLinkOffset) = header;
+}
+
 TEST(Zone, AnOverrunIntoTheNextHeaderIsFound) {
     StartZone("1");
     void* first = Z_Malloc(Kilobyte, ZT_Static);
-    Z_Malloc(Kilobyte, ZT_Static);
+    void* second = Z_Malloc(Kilobyte, ZT_Static);
     AddToNextHeader(first, Kilobyte, 16);
     EXPECT_THAT(OutputOf("dumpheap"), HasSubstr("ERROR: block size does not touch the next block\n"));
+    EXPECT_EQ(FatalErrorOf(Z_CheckHeap), "Z_CheckHeap: block size does not touch the next block\n");
+
+    // Both of the second block's flaws are reported; the check stops at the first.
+    PointBackLinkAtItself(static_cast<std::byte*>(second) + Kilobyte + HeaderSize);
+    EXPECT_THAT(OutputOf("dumpheap"), HasSubstr("ERROR: block size does not touch the next block\n"
+                                                "ERROR: next block doesn't have proper back link\n"));
     EXPECT_EQ(FatalErrorOf(Z_CheckHeap), "Z_CheckHeap: block size does not touch the next block\n");
 }
 
@@ -117,18 +130,23 @@ TEST(Zone, ImpossibleHeapSizesAreFatal) {
     }
 }
 
+// The purgable run of 160 + 160 sets the record; after the locked block, 160 cannot beat it and so its run, although
+// 160 + 400 together would, is passed over; 400 alone then beats it.
 TEST(Zone, MemCountsEachKindOfBlock) {
     StartZone("1");
-    std::array<void*, 2> owners{};
-    Z_Malloc(1000 - HeaderSize + 8, ZT_Static);
-    for (void*& owner : owners) Z_Malloc(160 - HeaderSize, ZT_Cache, &owner);
+    std::array<void*, 4> owners{};
+    Z_Malloc(160 - HeaderSize, ZT_Cache, &owners[0]);
+    Z_Malloc(160 - HeaderSize, ZT_Cache, &owners[1]);
+    Z_Malloc(1008 - HeaderSize, ZT_Static);
+    Z_Malloc(160 - HeaderSize, ZT_Cache, &owners[2]);
+    Z_Malloc(400 - HeaderSize, ZT_Cache, &owners[3]);
     EXPECT_EQ(OutputOf("mem"),
-              "4 blocks:\n"
-              "    3 used      (1328, 1008)\n"
-              "     2 purgable (320, 320)\n"
+              "6 blocks:\n"
+              "    5 used      (1888, 1008)\n"
+              "     4 purgable (880, 400)\n"
               "     1 locked   (1008, 1008)\n"
-              "    1 unused    (1047168, 1047168)\n"
-              "    3 p-free    (1047488, 1047168)\n");
+              "    1 unused    (1046608, 1046608)\n"
+              "    5 p-free    (1047488, 1046608)\n");
 }
 
 #ifdef __SANITIZE_ADDRESS__

@@ -173,7 +173,14 @@ ByteVector LZOFile::Compress() const {
 }
 
 bool FLZOMemFile::OpenPath(const std::string& path, FileDirection direction) {
-    if (direction == FileDirection::Reading) return LZOFile::OpenPath(path, direction);
+    if (direction == FileDirection::Reading) {
+        // Like one taken from an archive, a frame loaded from disk can be read again.
+        keptImage.clear();
+        std::optional<ByteVector> contents = M_TryReadWholeFile(path);
+        if (!contents || !ReadFraming(*contents)) return false;
+        keptImage = std::move(*contents);
+        return true;
+    }
     if (!path.empty()) I_ThrowRecoverable("FLZOMemFile cannot write to disk");
     OpenInMemory();
     return true;

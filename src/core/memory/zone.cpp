@@ -113,13 +113,19 @@ TOUCHES_HEADERS ZoneBlock* FindRoom(std::int64_t need) {
     return nullptr;
 }
 
-enum class Flaw { None, Gap, BackLink, FreePair };
+// The three ways in which a block and the next can disagree, in the order in which they are tested.
+enum class Flaw { Gap, BackLink, FreePair };
+constexpr Flaw Flaws[] = {Flaw::Gap, Flaw::BackLink, Flaw::FreePair};
 
-TOUCHES_HEADERS Flaw FlawAfter(ZoneBlock* block) {
-    if (block->next == &Zone->sentinel) return Flaw::None;
-    if (BlockAt(block, block->size) != block->next) return Flaw::Gap;
-    if (block->next->prev != block) return Flaw::BackLink;
-    return IsFree(block) && IsFree(block->next) ? Flaw::FreePair : Flaw::None;
+// The last block before the sentinel is not tested, since the sentinel lies elsewhere.
+TOUCHES_HEADERS bool HasFlaw(ZoneBlock* block, Flaw flaw) {
+    if (block->next == &Zone->sentinel) return false;
+    switch (flaw) {
+        case Flaw::Gap: return BlockAt(block, block->size) != block->next;
+        case Flaw::BackLink: return block->next->prev != block;
+        case Flaw::FreePair: return IsFree(block) && IsFree(block->next);
+    }
+    return false;
 }
 
 const char* Describe(Flaw flaw) {
@@ -143,11 +149,31 @@ std::span<std::byte> I_AllocZoneMemory() {
     return {static_cast<std::byte*>(memory), size};
 }
 
-void Count(ZoneStats::Blocks& blocks, unsigned size, unsigned run) {
+void Count(ZoneStats::Blocks& blocks, unsigned size) {
     ++blocks.count;
     blocks.bytes += size;
-    blocks.largest = std::max(blocks.largest, run);
+    blocks.largest = std::max(blocks.largest, size);
 }
+
+// A rough measure of the room that purging could make. A run of purgable neighbours counts whole only when its first
+// block alone beats the record so far; otherwise the run is passed over, even if together its blocks would beat it.
+class PurgableRun {
+public:
+    void Add(unsigned size) {
+        if (adding) {
+            value += size;
+        } else if (size > value) {
+            value = size;
+            adding = true;
+        }
+    }
+    void Break() { adding = false; }
+    unsigned Value() const { return value; }
+
+private:
+    unsigned value = 0;
+    bool adding = false;
+};
 
 const ConsoleCommand memCommand("mem", [] {
     const auto [locked, purgable, free] = Z_GatherStats();
@@ -227,16 +253,19 @@ TOUCHES_HEADERS void Z_FreeTagRange(ZoneTag low, ZoneTag high) {
 
 TOUCHES_HEADERS void Z_CheckHeap() {
     for (ZoneBlock* block = FirstBlock(); block != &Zone->sentinel; block = block->next) {
-        const Flaw flaw = FlawAfter(block);
-        if (flaw == Flaw::BackLink) {
-            I_ThrowFatal("Z_CheckHeap: %s\n(Next is %p, Back is %p, This is %p", Describe(flaw),
-                         static_cast<void*>(block->next), static_cast<void*>(block->next->prev),
-                         static_cast<void*>(block));
+        for (const Flaw flaw : Flaws) {
+            if (!HasFlaw(block, flaw)) continue;
+            if (flaw == Flaw::BackLink) {
+                I_ThrowFatal("Z_CheckHeap: %s\n(Next is %p, Back is %p, This is %p", Describe(flaw),
+                             static_cast<void*>(block->next), static_cast<void*>(block->next->prev),
+                             static_cast<void*>(block));
+            }
+            I_ThrowFatal("Z_CheckHeap: %s\n", Describe(flaw));
         }
-        if (flaw != Flaw::None) I_ThrowFatal("Z_CheckHeap: %s\n", Describe(flaw));
     }
 }
 
+// Reports every flaw it finds, and goes on.
 TOUCHES_HEADERS void Z_PrintBlocks(int lowTag, int highTag) {
     ZoneBlock* block = FirstBlock();
     C_Print("zone size: %i  location: %p\n", Zone->size, static_cast<void*>(Zone));
@@ -246,22 +275,25 @@ TOUCHES_HEADERS void Z_PrintBlocks(int lowTag, int highTag) {
             C_Print("block:%p    size:%7i    user:%p    tag:%3i\n", static_cast<void*>(block), block->size,
                     static_cast<void*>(block->owner), block->tag);
         }
-        if (const Flaw flaw = FlawAfter(block); flaw != Flaw::None) C_Print("ERROR: %s\n", Describe(flaw));
+        for (const Flaw flaw : Flaws) {
+            if (HasFlaw(block, flaw)) C_Print("ERROR: %s\n", Describe(flaw));
+        }
     }
 }
 
 TOUCHES_HEADERS ZoneStats Z_GatherStats() {
     ZoneStats stats;
-    unsigned purgableRun = 0;
+    PurgableRun run;
     for (const ZoneBlock* block = FirstBlock(); block != &Zone->sentinel; block = block->next) {
         const auto size = static_cast<unsigned>(block->size);
         if (IsPurgable(block)) {
-            purgableRun += size;
-            Count(stats.purgable, size, purgableRun);
+            Count(stats.purgable, size);
+            run.Add(size);
         } else {
-            purgableRun = 0;
-            Count(IsFree(block) ? stats.free : stats.locked, size, size);
+            Count(IsFree(block) ? stats.free : stats.locked, size);
+            run.Break();
         }
     }
+    stats.purgable.largest = run.Value();
     return stats;
 }

@@ -47,7 +47,7 @@ struct ZoneStats {
         unsigned largest = 0;
     };
     Blocks locked;
-    Blocks purgable;  // `largest` is a run of neighbours
+    Blocks purgable;  // `largest` is the run value that "mem" shows, not the largest block
     Blocks free;
 };
 
