@@ -75,6 +75,7 @@ void CopyRows(Surface& source, Surface& destination, const Axis& columns, const 
 
 bool I_CreateScreenSurface(Surface& surface, int width, int height, int bits) {
     I_DestroyScreenSurface(surface);
+    if (bits != 8 && I_FullscreenOnlyOutput()) I_ThrowFatal("Only 8-bit screens are supported");
     if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) return false;
     surface.Depth = CurrentBits;
     surface.Width = width;

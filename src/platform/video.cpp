@@ -96,6 +96,8 @@ void I_StopVideo() { Window.reset(); }
 
 host::Display* MainWindow() { return Window.get(); }
 
+bool I_FullscreenOnlyOutput() { return FullscreenOnly; }
+
 std::span<const ScreenMode> DisplayModeList() { return Modes; }
 
 bool I_IsModeListed(int width, int height, int bits) {

@@ -44,6 +44,9 @@ void I_StopVideo();
 // The window, or null while the video is not running.
 host::Display* MainWindow();
 
+// Whether the output that "-noptc" chooses is in use: it is always full-screen, and takes 8-bit surfaces only.
+bool I_FullscreenOnlyOutput();
+
 // Every mode that can be set, from the smallest up.
 std::span<const ScreenMode> DisplayModeList();
 bool I_IsModeListed(int width, int height, int bits);

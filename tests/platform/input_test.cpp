@@ -8,7 +8,9 @@
 #include "core/console/cvar.h"
 #include "core/exit_functions.h"
 #include "core/input_event.h"
+#include "platform/surface.h"
 #include "platform/video.h"
+#include "support/errors.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
 
@@ -164,7 +166,7 @@ TEST_F(Input, ClosingTheWindowLeavesThroughTheExitFunctions) {
     EXPECT_EXIT(I_PollInput(), testing::ExitedWithCode(0), "cleaned up");
 }
 
-TEST(VideoOutput, TheSecondOneIsAlwaysFullScreen) {
+TEST(VideoOutput, TheSecondOneIsAlwaysFullScreenAndIndexed) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     CommandLine.Replace({"ulmaris", "-noptc"});
     I_StartVideo();
@@ -174,6 +176,12 @@ TEST(VideoOutput, TheSecondOneIsAlwaysFullScreen) {
     C_ExecuteText("fullscreen 0");
     EXPECT_TRUE(DisplayFullscreen);
     EXPECT_FALSE(ModeChangePending);
+
+    Surface indexed;
+    EXPECT_TRUE(I_CreateScreenSurface(indexed, 64, 64, 8));
+    Surface direct;
+    EXPECT_EQ(FatalErrorOf([&] { I_CreateScreenSurface(direct, 64, 64, 32); }), "Only 8-bit screens are supported");
+    EXPECT_FALSE(direct.HasSurface());
     I_StopVideo();
     I_StopVideo();
 }
