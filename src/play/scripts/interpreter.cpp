@@ -299,8 +299,10 @@ void Interpreter::EndPrint(bool toEverybody) {
     Require(script.PrintStart <= script.SP, "Bad print");
     const auto items = std::span(script.Stack).first(script.SP).subspan(script.PrintStart);
     script.SP = script.PrintStart;
+    // A spare body names its player too, but speaks for nobody.
     if (const AActor* activator = script.Activator) {
-        if (!activator->player || (!toEverybody && activator->player != &LocalPlayer())) return;
+        const PlayerRecord* const player = activator->player;
+        if (!player || player->body != activator || (!toEverybody && player != &LocalPlayer())) return;
     }
     C_CenterMessage(P_DecodeEscapes(ComposePrint(items)));
 }

@@ -212,6 +212,26 @@ TEST(ScriptPrints, ReachTheRightPlayers) {
     }
 }
 
+// A second start of one player leaves a spare body, which prints nothing, as a monster would.
+TEST(ScriptPrints, FromASpareBodyShowNothing) {
+    ScriptAssembler code;
+    code.Script(1).Op(PCODE_BeginPrint).Call(PCODE_PrintString, {"Plain"}).Op(PCODE_EndPrint);
+    code.PrintToAll("Bold").End();
+    content::MapBuilder map = ScriptedRoom(code.Assemble());
+    map.PlayerStart(1, {50, 300});
+    TestLevel level(map, {.players = 2});
+    AActor* spare = nullptr;
+    for (AActor& actor : FActorScan()) {
+        if (actor.player == &Players[0] && &actor != Players[0].body) spare = &actor;
+    }
+    ASSERT_NE(spare, nullptr);
+    PrintedText printed;
+    Start(1, spare);
+    level.Run();
+    EXPECT_FALSE(printed.Contains("Plain"));
+    EXPECT_FALSE(printed.Contains("Bold"));
+}
+
 TEST(ScriptPrints, DecodeEscapes) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(a\nb\tc\rd)", "a\nb\tc\rd"}, {R"(\x4aa\X4Bz)", "JaKz"}, {R"(\1011\7x)", "A1\7x"}, {R"(\cgX)", "\x8AgX"},
