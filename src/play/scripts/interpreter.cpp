@@ -4,6 +4,7 @@
 
 #include "core/console/cvar.h"
 #include "core/console/print.h"
+#include "core/errors.h"
 #include "core/math/random.h"
 #include "core/object/thinker_census.h"
 #include "core/text/strings.h"
@@ -246,7 +247,14 @@ void Interpreter::RunSpecial(Source source, int argumentCount) {
     Take(source, std::span(call.args).first(argumentCount));
     Require(!guard.IsLevelFull(), "No room for more thinkers");
     const unsigned before = TakeThinkerCensus().made;
-    P_RunSpecial(static_cast<LineSpecial>(special), call, script.LineSide);
+    try {
+        P_RunSpecial(static_cast<LineSpecial>(special), call, script.LineSide);
+    } catch (const CRecoverableError& error) {
+        // A bad argument from a script (an unknown polyobject, line or flat) ends that script, not the game.
+        std::string_view what = error.what();
+        while (what.ends_with('\n')) what.remove_suffix(1);
+        throw ScriptFault{std::string(what)};
+    }
     script.thisTic.thinkersMade += static_cast<int>(TakeThinkerCensus().made - before);
 }
 

@@ -374,6 +374,7 @@ TEST(ScriptFaults, EndThatScriptWithAMessageAndNothingElse) {
         {{PCODE_Goto, 9}, "Bad code address in script 1\n"},
         {{PCODE_ScriptWaitDirect, 1000}, "Bad script number in script 1\n"},
         {{PCODE_Timer, PCODE_BeginPrint, PCODE_Drop, PCODE_EndPrint}, "Bad print in script 1\n"},
+        {{PCODE_Special3Direct, int(PolyTurnLeft), 9, 8, 64}, "EV_RotatePoly: Invalid polyobj num: 9 in script 1\n"},
     };
     for (const auto& [words, message] : cases) {
         ScriptAssembler code;
