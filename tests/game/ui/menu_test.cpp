@@ -17,6 +17,7 @@
 #include "support/test_screen.h"
 #include "world/actor_type.h"
 #include "world/edition.h"
+#include "world/game_state.h"
 #include "world/player.h"
 #include "world/settings.h"
 
@@ -104,6 +105,22 @@ TEST(Menus, RefuseWhatTheGameDoesNotAllow) {
         Press({F5});
         EXPECT_FALSE(MenuActive);
     }
+}
+
+TEST(Menus, TheQuitQuestionOpensWithThePatchableLineEveryTwelveTics) {
+    StartMenus();
+    D_StringTable()[static_cast<int>(StringId::QUITMSG)].Current = "leave %s now?";
+    const std::string dosy = D_String(StringId::DOSY);
+    for (const int tic : {0, 12, 24}) {
+        gametic = tic;
+        C_ExecuteText("menu_quit");
+        EXPECT_EQ(MessageBox->text, "leave %s now?\n\n" + dosy) << tic;
+        Press({Escape});
+    }
+    gametic = 13;
+    C_ExecuteText("menu_quit");
+    EXPECT_THAT(MessageBox->text, testing::Not(testing::HasSubstr("leave")));
+    EXPECT_THAT(MessageBox->text, testing::EndsWith("\n\n" + dosy));
 }
 
 TEST(Menus, OnlyFilledSlotsLoad) {

@@ -18,8 +18,9 @@ namespace {
 
 constexpr int QuitSoundSeventieths = 105;
 
+// The first line is the replaceable QUITMSG text, read when the question is asked.
 constexpr const char* Farewells[] = {
-    "The tide is not out yet.\nLeave all the same?",
+    nullptr,
     "The automata will keep working\nwhether you watch them or not.",
     "Surface too fast\nand you will get the bends.",
     "There is still brass down there\nwith your name on it.",
@@ -80,6 +81,7 @@ void Quit() {
 
 void ChooseQuit() {
     const char* farewell = Farewells[static_cast<unsigned>(gametic) % std::size(Farewells)];
+    if (farewell == nullptr) farewell = D_String(StringId::QUITMSG).c_str();
     M_OpenMessageBox(Format("%s\n\n%s", farewell, D_String(StringId::DOSY).c_str()), Quit);
 }
 
