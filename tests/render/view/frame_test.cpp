@@ -65,18 +65,21 @@ TEST(Frame, OneAndFourColumnMethodsAgreeUnderEvenLight) {
     }
 }
 
-TEST(Frame, TurnsAndWalksAtTheLargestMode) {
+// At the tallest mode and at the widest.
+TEST(Frame, TurnsAndWalksAtTheLargestModes) {
     ViewStage stage(CourtyardMap());
     Crowd(stage);
-    stage.SetMode(1280, 1024);
     C_ExecuteText("r_drawplayersprites 1");
     const float fields[] = {90, 1, 90, 5, 30, 179};
     const double pitches[] = {0, 56, -32, 0, 89.99, -90, 179};
-    for (int step = 0; step < 42; ++step) {
-        // The walk passes within a few units of walls and of the figures.
-        stage.Look({2 + step * 31, 420 + step % 5 * 47}, step * 53, pitches[step % std::size(pitches)]);
-        R_RequestFieldOfView(fields[step % std::size(fields)]);
-        EXPECT_EQ(stage.Draw().Count(MarkerColor), 0) << step;
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {1600, 1000}}) {
+        stage.SetMode(width, height);
+        for (int step = 0; step < 42; ++step) {
+            // The walk passes within a few units of walls and of the figures.
+            stage.Look({2 + step * 31, 420 + step % 5 * 47}, step * 53, pitches[step % std::size(pitches)]);
+            R_RequestFieldOfView(fields[step % std::size(fields)]);
+            EXPECT_EQ(stage.Draw().Count(MarkerColor), 0) << width << " x " << height << ", step " << step;
+        }
     }
 }
 
