@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "core/console/command.h"
 #include "core/files/bytes.h"
 #include "support/printed.h"
@@ -83,20 +85,28 @@ TEST(CVars, OnlyTheControllerChangesSharedOnes) {
 
 TEST(CVars, PackedInfoSetsNothingButRulesOfTheGame) {
     const FConsoleVariable rule("rule", "5", CVF_DEMOSTATE);
+    const FConsoleVariable shared("shared", "1", CVF_SHAREDINFO);
     ByteWriter packed;
     C_PackCVarInfo(packed, CVF_DEMOSTATE);
     EXPECT_EQ(TextOf(packed.data), "\\rule\\5\0"s);
 
-    const std::string hostile = "\\autoexec\\evil.cfg\\unknown\\1\\RULE\\6\\rule\0rest"s;
+    const std::string hostile = "\\autoexec\\evil.cfg\\unknown\\1\\RULE\\6\\SHARED\\2\\rule\0rest"s;
     ByteReader reader(BytesOf(hostile));
-    C_UnpackCVarInfo(reader);
-    EXPECT_EQ(rule.Text(), "6");
+    C_UnpackCVarInfo(reader, CVF_SHAREDINFO | CVF_DEMOSTATE);
+    EXPECT_EQ(std::tuple(rule.Text(), shared.Text()), std::tuple("6", "2"));
     EXPECT_EQ(C_LookupCVar("autoexec")->Text(), "");
     C_UnpackCVarInfo(reader);
     EXPECT_EQ(TextOf(reader.Rest()), "rest");
 
+    // A savegame or a peer sets only the shared rules; what a demo carries for itself is the demo's alone.
+    const std::string fromPeersRules = "\\rule\\7\\shared\\3\0"s;
+    ByteReader fromPeer(BytesOf(fromPeersRules));
+    C_UnpackCVarInfo(fromPeer);
+    EXPECT_EQ(std::tuple(rule.Text(), shared.Text()), std::tuple("6", "3"));
+    EXPECT_EQ(C_LookupSharedCVar("rule"), nullptr);
+
     ByteReader unterminated(BytesOf("\\rule\\7"));
-    C_UnpackCVarInfo(unterminated);
+    C_UnpackCVarInfo(unterminated, CVF_DEMOSTATE);
     EXPECT_TRUE(unterminated.Failed());
     EXPECT_EQ(rule.Text(), "6");
 }

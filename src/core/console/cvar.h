@@ -97,8 +97,9 @@ FConsoleVariable* C_LookupCVar(std::string_view name);
 FConsoleVariable* C_SetCVarByName(std::string_view name, std::string_view text);
 FConsoleVariable* C_ApplyCVarByName(std::string_view name, std::string_view text);
 
-// As C_LookupCVar, but finds only those that a savegame, a demo or a peer may set.
-FConsoleVariable* C_LookupSharedCVar(std::string_view name);
+// As C_LookupCVar, but finds only those with one of these flags: the rules that a savegame or a peer may set, and a
+// demo also those that it carries for itself.
+FConsoleVariable* C_LookupSharedCVar(std::string_view name, CVarFlags mask = CVF_SHAREDINFO);
 
 void C_StartCVarCallbacks();
 void C_LockWriteProtected();
@@ -111,9 +112,9 @@ void C_SaveConfigCVars(std::string& config);
 // "\name\text" for each cvar with any of these flags, and a NUL.
 void C_PackCVarInfo(ByteWriter& out, CVarFlags mask);
 
-// Sets the shared cvars among the pairs, at once. It reads nothing unless a backslash comes first; without the closing
-// NUL it sets nothing and the reader fails.
-void C_UnpackCVarInfo(ByteReader& in);
+// Sets the cvars among the pairs that have one of these flags, at once. It reads nothing unless a backslash comes
+// first; without the closing NUL it sets nothing and the reader fails.
+void C_UnpackCVarInfo(ByteReader& in, CVarFlags mask = CVF_SHAREDINFO);
 
 // A demo brings its own rules; these put the user's aside and back.
 void C_BackupDemoCVars();

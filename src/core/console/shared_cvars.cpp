@@ -19,9 +19,9 @@ std::vector<SavedValue> DemoBackup;
 
 }  // namespace
 
-FConsoleVariable* C_LookupSharedCVar(std::string_view name) {
+FConsoleVariable* C_LookupSharedCVar(std::string_view name, CVarFlags mask) {
     FConsoleVariable* cvar = C_LookupCVar(name);
-    return cvar != nullptr && cvar->Has(GameRule) ? cvar : nullptr;
+    return cvar != nullptr && cvar->Has(mask) ? cvar : nullptr;
 }
 
 void C_PackCVarInfo(ByteWriter& out, CVarFlags mask) {
@@ -36,12 +36,12 @@ void C_PackCVarInfo(ByteWriter& out, CVarFlags mask) {
     out.TerminatedText(info);
 }
 
-void C_UnpackCVarInfo(ByteReader& in) {
+void C_UnpackCVarInfo(ByteReader& in, CVarFlags mask) {
     if (!TextOf(in.Rest()).starts_with(Separator)) return;
     std::string_view pairs = in.TerminatedText();
     TakeUntil(pairs, Separator);
     while (pairs.find(Separator) != std::string_view::npos) {
-        FConsoleVariable* cvar = C_LookupSharedCVar(TakeUntil(pairs, Separator));
+        FConsoleVariable* cvar = C_LookupSharedCVar(TakeUntil(pairs, Separator), mask);
         const std::string_view text = TakeUntil(pairs, Separator);
         if (cvar != nullptr) cvar->SetAtOnce(text);
     }

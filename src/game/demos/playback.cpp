@@ -69,7 +69,7 @@ void ApplyHeader(const DemoHeader& header) {
 
     C_BackupDemoCVars();
     ByteReader settings(header.settings);
-    C_UnpackCVarInfo(settings);
+    C_UnpackCVarInfo(settings, CVF_SHAREDINFO | CVF_DEMOSTATE);
 
     for (int player = 0; player < MaxPlayers; ++player) {
         PlayerInGame[player] = header.userInfo[player].has_value();
