@@ -11,6 +11,7 @@
 #include "play/movement/position.h"
 #include "play/movement/velocity.h"
 #include "play/polyobjects/poly_actions.h"
+#include "world/player.h"
 #include "world/polyobject.h"
 
 namespace {
@@ -48,8 +49,11 @@ void PO_UnlinkPolyobj(const Polyobject& polyobject) {
     });
 }
 
+// A spare body names its player too, but once dead it neither stops nor is pushed.
+bool IsPlayersBody(const AActor& actor) { return actor.player && actor.player->body == &actor; }
+
 void PO_ThrustMobj(AActor& actor, const Seg& seg, const Polyobject& polyobject) {
-    if (!actor.Has(ActorFlag::SHOOTABLE) && !actor.player) return;
+    if (!actor.Has(ActorFlag::SHOOTABLE) && !IsPlayersBody(actor)) return;
     const FixedPoint force = std::clamp(polyobject.Action ? polyobject.Action->Momentum() : 0, LeastThrust, MostThrust);
     const FixedPoint pushX = FixedProduct(force, Cosine(seg.angle - Angle90));
     const FixedPoint pushY = FixedProduct(force, Sine(seg.angle - Angle90));
@@ -63,7 +67,7 @@ void PO_ThrustMobj(AActor& actor, const Seg& seg, const Polyobject& polyobject) 
 // Pushes away whatever stands across the seg, and returns whether anything did.
 bool PO_CheckMobjBlocking(const Seg& seg, const Polyobject& polyobject) {
     const auto inTheWay = [&](const AActor& actor) {
-        return (actor.Has(ActorFlag::SOLID) || actor.player) &&
+        return (actor.Has(ActorFlag::SOLID) || IsPlayersBody(actor)) &&
                LineCrossesBox(*seg.line, DBoundingBox::Around(actor.x, actor.y, actor.radius));
     };
     bool blocked = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "play/combat/damage.h"
 #include "support/errors.h"
 #include "support/special_calls.h"
 #include "world/polyobject.h"
@@ -177,6 +178,28 @@ TEST(Polyobjects, OnlyCrushingOnesHurtWhoeverIsCornered) {
         EXPECT_GT(level.Player().x, Units(230));
         EXPECT_EQ(level.Record().health < 100, crushes);
     }
+}
+
+TEST(Polyobjects, PassThroughASpareBodyThatHasDied) {
+    // Of two starts of one player the last gets the body, and the first leaves a spare in the way of polyobject 1.
+    MapBuilder map;
+    map.Room(content::Square({0, 0}, 256));
+    map.Polyobject(1, content::Square({0, 0}, 32), {0, 0});
+    map.PlayerStart(1, {60, 0});
+    map.PlayerStart(1, {100, 200});
+    TestLevel level(map);
+    AActor* spare = nullptr;
+    for (AActor& actor : FActorScan()) {
+        if (actor.player == &Players[0] && &actor != Players[0].body) spare = &actor;
+    }
+    ASSERT_NE(spare, nullptr);
+    ASSERT_EQ(spare->x, Units(60));
+    P_HandleDeath(nullptr, *spare, nullptr);
+    ASSERT_FALSE(spare->Has(ActorFlag::SOLID));
+    ASSERT_TRUE(RunSpecial(PolyMove, {1, 64, East, 64}));
+    level.Run(Seconds(1));
+    EXPECT_NEAR(X(), Units(64), Slack);
+    EXPECT_EQ(spare->velX, 0);
 }
 
 TEST(Polyobjects, ComeBackFromASnapshotBusyAndHeedlessOfWhoStandsInTheirOldPlace) {
