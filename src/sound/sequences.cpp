@@ -96,12 +96,16 @@ public:
         return polyobject ? SoundOrigin(polyobject->StartSpot) : SoundOrigin();
     }
 
+    // By its number, as specials and scripts know it.
     void Persist(FObjectArchive& archive) override {
         DSeqNode::Persist(archive);
-        auto number = static_cast<std::uint16_t>(polyobject ? polyobject - Polyobjects.data() : 0);
+        auto number = static_cast<std::uint16_t>(polyobject ? polyobject->Tag : 0);
         archive.Transfer(number);
-        archive.Check(number < Polyobjects.size(), "polyobject of a sound sequence");
-        polyobject = &Polyobjects[number];
+        const auto found = std::ranges::find_if(Polyobjects, [&](const Polyobject& candidate) {
+            return static_cast<std::uint16_t>(candidate.Tag) == number;
+        });
+        archive.Check(found != Polyobjects.end(), "polyobject of a sound sequence");
+        polyobject = &*found;
     }
 
 private:

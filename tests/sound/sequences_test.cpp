@@ -5,11 +5,13 @@
 #include "core/archive/object_archive.h"
 #include "core/exit_functions.h"
 #include "core/files/lzo_file.h"
+#include "play/polyobjects/polyobjects.h"
 #include "sound/channels.h"
 #include "sound/sequence_scripts.h"
 #include "support/errors.h"
 #include "support/sound_data.h"
 #include "support/test_level.h"
+#include "world/polyobject.h"
 
 namespace {
 
@@ -100,6 +102,42 @@ TEST_F(Sequences, GoOnFromAnArchiveThatTheScriptsStillFit) {
     script.Name = "Other";
     EXPECT_EQ(RecoverableErrorOf(load), "Unknown sound sequence 'Lift'\n");
     EXPECT_EQ(Listen(1), "-");
+}
+
+// A polyobject is stored by its number, which stays when another build of the map lists the polyobjects in another
+// order.
+TEST(SequenceArchive, NamesThePolyobjectByItsNumber) {
+    const auto level = [](bool reversed) {
+        content::MapBuilder map;
+        for (const int number : reversed ? std::array{2, 1} : std::array{1, 2}) {
+            const content::Point centre{0, (number - 1) * 600};
+            map.Room(content::Square(centre, 256));
+            map.Polyobject(number, content::Square(centre, 32), centre);
+        }
+        map.PlayerStart(1, {100, 100});
+        content::WadFile wad = SoundData("", ":Hum playrepeat a end");
+        map.AddTo(wad, "MAP01");
+        return std::make_unique<TestLevel>(wad);
+    };
+    FLZOMemFile file;
+    file.OpenInMemory();
+    {
+        const auto stored = level(false);
+        StartTestSound();
+        ASSERT_NE(Polyobjects[0].Tag, 1);
+        S_StartNamedPolySequence(*PO_FindPolyobj(1), "Hum");
+        FObjectArchive storing(file);
+        S_ArchiveSequenceList(storing);
+        storing.ReleaseFile();
+    }
+    const auto loaded = level(true);
+    ASSERT_EQ(Polyobjects[0].Tag, 1);
+    file.ReadKeptImage();
+    FObjectArchive loading(file);
+    S_ArchiveSequenceList(loading);
+    S_RunSequences();
+    EXPECT_EQ(SoundChannels()[0].Origin, SoundOrigin(PO_FindPolyobj(1)->StartSpot));
+    I_RunExitFunctions();
 }
 
 TEST(SequenceScripts, MistakesAreScriptErrors) {
