@@ -112,6 +112,33 @@ TEST_F(Channels, ASourceCutsOffItsWeaponSoundOrByRuleItsOwnChannel) {
     EXPECT_EQ(SoundChannels()[6].EntityChannel, EntityChannel{6});
 }
 
+TEST_F(Channels, StartByIndexAndStopOneChannelOfOneActor) {
+    Start();
+    AActor& first = Source(100);
+    AActor& second = Source(200);
+    S_PlayIndexFromActor(first, Voice, S_LookupSound("a"), 0.5f, ATTEN_STATIC);
+    S_LoopIndexFromActor(first, Weapon, S_LookupSound("b"), 1, ATTEN_NORMAL);
+    S_PlayIndexFromActor(second, Voice, S_LookupSound("c"), 1, ATTEN_NORMAL);
+    S_PlayIndexFromActor(second, Item, -1, 1, ATTEN_NORMAL);
+    S_LoopIndexFromActor(second, Item, S_LookupSound("d"), 0, ATTEN_NORMAL);
+    ASSERT_THAT(Playing(), ElementsAre("a", "b", "c"));
+    const std::span<const SoundChannel> channels = SoundChannels();
+    EXPECT_EQ(channels[0].Origin, SoundOrigin(first));
+    EXPECT_EQ(channels[0].Volume, 0.5f);
+    EXPECT_EQ(channels[0].AttenuationFactor, 3.0f);
+    EXPECT_FALSE(channels[0].Looping);
+    EXPECT_TRUE(channels[1].Looping);
+    EXPECT_EQ(channels[2].Origin, SoundOrigin(second));
+
+    // The first actor's voice stops; its weapon and the other actor's voice go on.
+    S_StopActorChannel(first, Voice);
+    EXPECT_THAT(Playing(), ElementsAre("b", "c"));
+    EXPECT_FALSE(S_IsActorPlaying(&first, S_LookupSound("a")));
+    EXPECT_TRUE(S_IsActorPlaying(&first, S_LookupSound("b")));
+    S_StopActorChannel(second, Weapon);
+    EXPECT_THAT(Playing(), ElementsAre("b", "c"));
+}
+
 TEST_F(Channels, ASoundStaysWhereItsActorWasRemoved) {
     Start();
     AActor& source = level->Spawn(ActorType::MapSpot, {300, 64});
