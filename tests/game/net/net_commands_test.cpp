@@ -84,3 +84,14 @@ TEST(NetCommands, AnUnknownOneIsAnErrorOnce) {
     EXPECT_EQ(RecoverableErrorOf([&] { game.Run(); }), "Unknown net command: 99");
     EXPECT_EQ(RecoverableErrorOf([&] { game.Run(); }), NoError);
 }
+
+TEST(NetCommands, WordsAndLongsTravelHighByteFirst) {
+    TestGame game;
+    Net_QueueByte(NetCommandCode::Print);
+    Net_QueueWord(0x4142);
+    Net_QueueLong(0x43444546);
+    Net_QueueWord(-0x5EDF);  // 0xA121
+    Net_QueueString("\n");
+    game.Run();
+    EXPECT_EQ(game.printed.Take(), "ABCDEF\xA1!\n");
+}
