@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/kit/picture.h"
+#include "core/console/command.h"
 #include "game/flow/responder.h"
 #include "game/ui/status_bar/face.h"
 #include "render/palette/palette.h"
@@ -197,6 +198,15 @@ TEST_F(StatusBar, FlashesThePalette) {
         player.powers[Power::Strength] = row.berserk;
         Draw();
         EXPECT_EQ(BlendedPalette[0], row.black) << "case " << &row - cases;
+    }
+}
+
+TEST_F(StatusBar, ATestBlendTintsTheScreenAsFarAsAsked) {
+    for (const auto& [amount, black] :
+         {std::pair{"0.5", 0x00007Fu}, {"3", 0x0000FFu}, {"-1", 0u}, {"0.25", 0x00003Fu}}) {
+        C_ExecuteText(std::string("testblend \"00 00 ff\" ") + amount);
+        Draw();
+        EXPECT_EQ(BlendedPalette[0], black) << amount;
     }
 }
 

@@ -92,6 +92,16 @@ TEST(Palette, ColormapsFadeInPlaceAndInvert) {
     EXPECT_EQ(GamePalette.ColormapBuffer[16 * 256], MakeRgb(127, 0, 0));
 }
 
+TEST(Palette, TheConsoleTintsTheMapsAndTellsHowToAsk) {
+    StartTestScreen();
+    EXPECT_EQ(OutputOf("testblend red; testfade; testcolor"),
+              "testblend <color> <amount>\ntestfade <color>\ntestcolor <color>\n");
+    EXPECT_EQ(DefaultColormapSet.Maps[NearWhite], NearWhite);
+    C_ExecuteText("testcolor \"ff 00 00\"");
+    EXPECT_EQ(DefaultColormapSet.Maps[NearWhite], PureRed + 1);
+    EXPECT_EQ(DefaultColormapSet.Maps[PureRed], PureRed);
+}
+
 TEST(Palette, TintedSetsAreShared) {
     StartTestScreen();
     EXPECT_EQ(&V_GetTintedColormaps(RgbWhite, RgbBlack), &DefaultColormapSet);
