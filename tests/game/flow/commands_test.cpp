@@ -6,6 +6,7 @@
 #include "support/errors.h"
 #include "support/fixture_data.h"
 #include "support/printed.h"
+#include "support/test_level.h"
 #include "world/edition.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -76,6 +77,30 @@ TEST(Commands, DirListsAFolderOrAPattern) {
     EXPECT_EQ(OutputOf("dir s?b*"), "Listing of ./s?b*:\nsub <dir>\n");
     EXPECT_EQ(OutputOf("dir sub"), "Listing of sub/*:\ninner\n");
     EXPECT_EQ(OutputOf("dir sub/x*; dir none/x"), "Nothing matching sub/x*\nnone/ not found\n");
+}
+
+TEST(Commands, SpyingStepsEitherWayThroughThePlayersInTheGame) {
+    TestLevel level({.players = 3});
+    const auto watched = [&](const char* command) {
+        C_ExecuteText(command);
+        for (int player = 0; player < MaxPlayers; ++player) {
+            if (LocalPlayer().Camera() == Players[player].body) return player;
+        }
+        return -1;
+    };
+    EXPECT_EQ(watched("spyprev"), 2);
+    EXPECT_EQ(watched("spyprev"), 1);
+    EXPECT_EQ(watched("spynext"), 2);
+    EXPECT_EQ(watched("spynext"), 0);
+    EXPECT_EQ(DisplayedPlayer, 0);
+
+    NetGame = true;
+    deathmatch.SetAtOnce("1");
+    EXPECT_EQ(watched("spyprev"), 0);
+    DemoPlayback = true;
+    EXPECT_EQ(watched("spyprev"), 2);
+    GamePhase = GP_Intermission;
+    EXPECT_EQ(watched("spyprev"), 2);
 }
 
 }  // namespace
