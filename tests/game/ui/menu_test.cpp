@@ -13,6 +13,7 @@
 #include "game/ui/menus/message_box.h"
 #include "game/ui/menus/text_entry.h"
 #include "render/palette/palette.h"
+#include "render/textures/skins.h"
 #include "support/temp_folder.h"
 #include "support/test_screen.h"
 #include "world/actor_type.h"
@@ -161,6 +162,22 @@ TEST(Menus, PlayerSetupSetsCvarsWithoutRunningWhatIsTyped) {
         C_SetCVarByName("autoaim", before);
         Press({key});
         EXPECT_EQ(Cvar("autoaim"), after) << before;
+    }
+}
+
+TEST(Menus, PlayerSetupCyclesThroughTheSkinsBothWays) {
+    StartMenus();
+    SkinTable = {{.Name = "Base"}, {.Name = "Pearl"}, {.Name = "Coral"}};
+    C_ExecuteText("menu_player");
+    Type("s");
+    for (const auto& [skin, key, after] : {std::tuple{0, Right, "Pearl"},
+                                           {1, Right, "Coral"},
+                                           {2, Right, "Base"},
+                                           {0, Left, "Coral"},
+                                           {2, Left, "Pearl"}}) {
+        LocalPlayer().userInfo.skin = skin;
+        Press({key});
+        EXPECT_EQ(Cvar("skin"), after) << skin;
     }
 }
 
