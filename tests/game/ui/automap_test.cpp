@@ -154,6 +154,27 @@ TEST_F(Automap, ShowsOtherPlayersButNotInADeathmatch) {
     EXPECT_GT(pixelsOf(0xFFFFFF), 10);
 }
 
+TEST_F(Automap, ShowsEveryThingOnlyAtTheSecondRevealLevel) {
+    new AActor(Units(300), Units(128), 0, ActorType::Barrel);  // some 78 pixels west of the player
+    const auto thingPixelsAround = [](int column) {
+        Draw();
+        int count = 0;
+        for (int y = 0; y < 168; ++y) {
+            for (int x = column - 12; x <= column + 12; ++x)
+                count += PixelAt(*ScreenCanvas, x, y) == IndexFor(0x74FC6C);
+        }
+        return count;
+    };
+    EXPECT_EQ(thingPixelsAround(82), 0);
+    TypeKeys("ulsurveyor");
+    EXPECT_EQ(thingPixelsAround(82), 0);
+    TypeKeys("ulsurveyor");
+    EXPECT_GT(thingPixelsAround(82), 10);
+    EXPECT_GT(thingPixelsAround(160), 10) << "the player is a thing too";
+    TypeKeys("ulsurveyor");
+    EXPECT_EQ(thingPixelsAround(82), 0);
+}
+
 TEST_F(Automap, HasAGridOfBlockmapCells) {
     for (Line& line : Lines) line.flags.Set(LineFlag::Seen, false);
     TypeKeys("g");
