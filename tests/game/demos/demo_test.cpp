@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/console/command.h"
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
@@ -151,6 +153,26 @@ TEST(Demos, OfOtherPlayersGiveTheGameBackToPlayerZero) {
     EXPECT_TRUE(ConsolePlayer == 0 && !NetGame && PlayerInGame[0] && !PlayerInGame[3] && !IsTeamplay());
     EXPECT_EQ(GamePhase, GP_TitlePages);
     EXPECT_EQ(Players[0].userInfo.name, "Player");
+}
+
+TEST(Demos, LosePlayersWhereTheySayAndEndWithTheLast) {
+    TestGame game;
+    const std::string oneCommand = "\2\0"s;
+    // Both play a tic; player 2 leaves, an unknown player does not, and both play another tic; player 3 plays on alone.
+    const std::string body = oneCommand + oneCommand + "\x0d\2\x0d\x09" + oneCommand + oneCommand + "\2\2";
+    game.folder.Write("two.lmp", Form(Header(3) + Player(2) + Player(3) + Chunk("BODY", body)));
+    G_RequestDemoPlayback("two", DemoPurpose::Watch);
+    std::vector<int> players;
+    for (int tic = 0; tic < 20; ++tic) {
+        game.Run();
+        if (!DemoPlayback) break;
+        players.push_back(static_cast<int>(std::ranges::count(PlayerInGame, true)));
+        EXPECT_TRUE(PlayerInGame[3]);
+    }
+    EXPECT_EQ(players, (std::vector{2, 1, 1, 1, 1}));
+
+    EXPECT_EQ(Play(game, Form(Header() + Player(0) + Chunk("BODY", oneCommand + "\x0d\0\2\x20"s))), 1);
+    EXPECT_TRUE(game.printed.Contains("Demo ended.\n"));
 }
 
 TEST(Demos, ATimedOneEndsTheProgramWithItsResult) {
