@@ -1,6 +1,7 @@
 // The built-in commands that ask for cheats, maps and the like.
 #include <gmock/gmock.h>
 
+#include "content/kit/script_assembler.h"
 #include "core/console/command.h"
 #include "core/text/string_table.h"
 #include "support/errors.h"
@@ -63,6 +64,24 @@ TEST(Commands, ThoseThatNeedABodyDoNothingWithoutOne) {
     EXPECT_EQ(LocalPlayer().fov, DefaultFov);
     DemoRecording = true;
     EXPECT_THAT(OutputOf("puke 1"), HasSubstr("cannot be started"));
+}
+
+TEST(Commands, FovAndPukeActForTheConsolePlayer) {
+    content::ScriptAssembler code;
+    code.Script(1, 3).Op(PCODE_PushScriptVar, {0}).Op(PCODE_AssignMapVar, {0});
+    code.Op(PCODE_PushScriptVar, {2}).Op(PCODE_AssignMapVar, {1}).End();
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 256, 256));
+    map.PlayerStart(1, {64, 64});
+    map.Scripts(code.Assemble());
+    TestLevel level(map);
+
+    EXPECT_EQ(OutputOf("fov 120; fov; fov nan; fov"), "fov is 120\nfov is 90\n");
+    const std::string usage = " puke <script> [arg1] [arg2] [arg3]\n";
+    EXPECT_EQ(OutputOf("puke; puke 1 2 3 4 5"), usage + usage);
+    EXPECT_EQ(OutputOf("puke 1 7 8 9"), "");
+    level.Run();
+    EXPECT_EQ(std::pair(MapVariables[0], MapVariables[1]), std::pair(7, 9));
 }
 
 TEST(Commands, ErrorRaisesItsWordsAsTheyStand) {
