@@ -18,6 +18,7 @@
 #include "support/test_screen.h"
 #include "world/actor_type.h"
 #include "world/edition.h"
+#include "world/front_end.h"
 #include "world/player.h"
 #include "world/settings.h"
 
@@ -71,6 +72,49 @@ TEST(Menus, HotKeysAndArrowsWrapOnTheWayToANewGame) {
     EXPECT_EQ(GamePhase, GP_StartFromConsole);
     EXPECT_EQ(skill.PendingText(), "1");
     EXPECT_FALSE(MenuActive);
+}
+
+TEST(Menus, EveryMainLineLeadsWhereItsOwnCommandDoes) {
+    StartMenus(FourEpisodeEdition);  // which has a line for the help pages
+    for (const auto& [key, command] : {std::pair{'l', "menu_load"},
+                                       {'o', "menu_options"},
+                                       {'p', "menu_player"},
+                                       {'r', "menu_help"},
+                                       {'n', "menu_game"}}) {
+        C_ExecuteText(command);
+        const Menu* const reached = &M_CurrentMenu();
+        M_Close();
+        C_ExecuteText("menu_main");
+        Type(std::string(1, key));
+        Press({Enter});
+        EXPECT_EQ(&M_CurrentMenu(), reached) << key;
+        EXPECT_NE(reached, &M_MainMenu()) << key;
+        M_Close();
+    }
+    for (const auto& [key, text] : {std::pair{'s', D_String(StringId::SAVEDEAD)}, {'q', D_String(StringId::DOSY)}}) {
+        C_ExecuteText("menu_main");
+        Type(std::string(1, key));
+        Press({Enter});
+        ASSERT_TRUE(MessageBox) << key;
+        EXPECT_TRUE(MessageBox->text.ends_with(text)) << key;
+        Type("n");
+    }
+}
+
+TEST(OptionMenus, LinesLeadToTheMessageSettingsAndToTheConsole) {
+    StartMenus();
+    C_ExecuteText("con_scaletext 0; menu_display");
+    const Menu* const display = &M_CurrentMenu();
+    Press({Enter, Right});
+    EXPECT_EQ(Cvar("con_scaletext"), "1");
+    Press({Escape});
+    EXPECT_EQ(&M_CurrentMenu(), display);
+    M_Close();
+
+    C_ExecuteText("menu_options");
+    Press({Down, Enter});
+    EXPECT_FALSE(MenuActive);
+    EXPECT_TRUE(ConsoleIsOpen());
 }
 
 TEST(Menus, AQuestionWaitsForItsAnswerAndClosesTheMenus) {
