@@ -128,6 +128,25 @@ TEST_F(Automap, PansOnlyWhileNotFollowingAndWithinTheLevel) {
     EXPECT_EQ(Crossings(), start);
 }
 
+TEST_F(Automap, PansInEveryDirection) {
+    const auto topWall = [] {
+        Draw();
+        for (int y = 0; y < 168; ++y) {
+            if (PixelAt(*ScreenCanvas, 100, y) != 0) return y;
+        }
+        return -1;
+    };
+    game.Run();
+    TypeKeys("f");
+    const int left = Crossings().front(), top = topWall();
+    Hold(KeyCode::Left, 5);
+    EXPECT_THAT(Crossings(), testing::Contains(testing::AllOf(testing::Ge(left + 19), testing::Le(left + 21))));
+    Hold(KeyCode::Up, 5);
+    EXPECT_NEAR(topWall(), top + 20, 1);
+    Hold(KeyCode::Down, 10);
+    EXPECT_NEAR(topWall(), top - 20, 1);
+}
+
 TEST_F(Automap, TurnsWithTheViewer) {
     C_ExecuteText("am_rotate 1");
     EXPECT_THAT(Crossings(65), testing::IsSubsetOf({95, 96, 223, 224})) << "the long walls now run up the screen";
