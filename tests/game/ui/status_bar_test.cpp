@@ -149,6 +149,21 @@ TEST_F(StatusBar, GivesWayToTheFullScreenDisplayAndComesBack) {
     Draw();
     EXPECT_EQ(ReadRow(1) + ReadRow(9), "-12");
 
+    // Armour stands above the health, and only while there is some.
+    const auto rowsWith = [](std::string_view text) {
+        Draw();
+        int rows = 0;
+        for (int y = 100; y < 200; ++y) rows += ReadRow(y, 40, 100) == text;
+        return rows;
+    };
+    player.armorType = 1;
+    player.armorPoints = 45;
+    EXPECT_GT(rowsWith("45"), 0);
+    player.armorType = 2;
+    EXPECT_GT(rowsWith("45"), 0);
+    player.armorPoints = 0;
+    EXPECT_EQ(rowsWith("45"), 0);
+
     OutputOf("screenblocks 12");
     Draw();
     EXPECT_EQ(CountPixels(*ScreenCanvas, 0), 320 * 200);
@@ -221,6 +236,13 @@ TEST_F(StatusBar, TypedCheatsNeedPermissionButForTheChainsaw) {
     EXPECT_TRUE(player.cheats.Has(Cheat::God));
     EXPECT_TRUE(game.printed.Contains("sv_cheats"));
     EXPECT_TRUE(player.weaponOwned[Weapon::Chainsaw]);
+}
+
+TEST_F(StatusBar, ATypedCheatTurnsTheShownPositionOnAndOff) {
+    TypeKeys("ulheading");
+    EXPECT_EQ(C_LookupCVar("zqmypos")->Text(), "1");
+    TypeKeys("ulheading");
+    EXPECT_EQ(C_LookupCVar("zqmypos")->Text(), "0");
 }
 
 TEST_F(StatusBar, ACheatsTypedCharactersRunNoCommand) {
