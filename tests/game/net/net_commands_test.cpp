@@ -29,6 +29,9 @@ TEST(UserInfo, ChangesTravelAsNetCommands) {
               "\\name\\AVeryLongNameIn\\autoaim\\0.5\\color\\ff 0 80\\skin\\Base\\team\\red"
               "\\gender\\female\0"sv);
 
+    game.Type("team \"\"");
+    EXPECT_EQ(game.printed.Take(), "AVeryLongNameIn is not on a team\n");
+
     game.Type("autoaim 6000");
     EXPECT_EQ(autoaim.Text(), "5000");
     EXPECT_EQ(Players[0].userInfo.aimDistance, 5000 * 16384);

@@ -377,6 +377,17 @@ TEST_F(NetGameTest, TheGameWaitsForAPeerAndRemovesItAfterItsLastTic) {
     EXPECT_TRUE(!body && !PlayerInGame[0] && Arbitrator == 1 && LocalPlayer().Camera() == Players[1].body);
 }
 
+TEST_F(NetGameTest, ALeaverInADeathmatchIsSeenOffWithHisFrags) {
+    Join(0);
+    deathmatch.SetAtOnce("1");
+    Players[1].fragCount = 3;
+    Send({.flags = PacketFlag::Exit, .player = 1});
+    Net_ProcessIncoming();
+    RunSingleTic();
+    EXPECT_TRUE(printed.Contains("Peer left the game with 3 frags\n"));
+    EXPECT_FALSE(PlayerInGame[1]);
+}
+
 TEST_F(NetGameTest, ALeaversSpareBodyCanStillBeKilled) {
     content::MapBuilder map;
     map.Room(content::Box(0, 0, 512, 512));
