@@ -7,6 +7,7 @@
 #include "support/errors.h"
 #include "support/fixture_data.h"
 #include "support/printed.h"
+#include "support/test_game.h"
 #include "support/test_level.h"
 #include "world/edition.h"
 #include "world/player.h"
@@ -57,6 +58,13 @@ TEST(Commands, MapsMustExist) {
     Multiplayer = true;
     ConsolePlayer = 1;
     EXPECT_EQ(OutputOf("changemap MAP01"), "Only player 1 can change the map.\n");
+}
+
+TEST(Commands, MapMusicComesFromTheMapsRecord) {
+    TestGame game(PlainMaps({"MAP01", "MAP02"}, "map MAP01 \"One\" music D_TUNE\nmap MAP02 \"Two\""));
+    Edition = NumberedMapEdition;
+    EXPECT_EQ(OutputOf("zqmus 1"), "Music lump \"D_TUNE\" not found\n" + D_String(StringId::STSTR_MUS) + "\n");
+    EXPECT_EQ(OutputOf("zqmus 2"), "");
 }
 
 TEST(Commands, ThoseThatNeedABodyDoNothingWithoutOne) {
