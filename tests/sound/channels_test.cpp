@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/console/cvar.h"
 #include "core/exit_functions.h"
 #include "play/effects/ambient.h"
 #include "render/canvas/canvas.h"
@@ -110,6 +111,15 @@ TEST_F(Channels, ASourceCutsOffItsWeaponSoundOrByRuleItsOwnChannel) {
     S_PlayFromActor(source, Auto, "e");
     EXPECT_EQ(SoundChannels()[7].EntityChannel, EntityChannel{7});
     EXPECT_EQ(SoundChannels()[6].EntityChannel, EntityChannel{6});
+}
+
+TEST_F(Channels, VolumesOutOfRangeAreRefusedWithAWord) {
+    Start();
+    C_StartCVarCallbacks();
+    // Both messages come without a line end.
+    EXPECT_EQ(OutputOf("snd_sfxvolume 128; snd_musicvolume -1"),
+              "Attempt to set sfx volume at 128Attempt to set music volume at -1");
+    EXPECT_EQ(OutputOf("snd_sfxvolume 127; snd_musicvolume 127"), "");
 }
 
 TEST_F(Channels, StartByIndexAndStopOneChannelOfOneActor) {
