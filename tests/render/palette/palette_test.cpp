@@ -32,6 +32,7 @@ TEST(Colors, AreFoundByNameAndSetWithoutRunningCommands) {
     EXPECT_FALSE(V_LookupColorName("heading"));
     C_ExecuteText("setcolor dimcolor sea green; setcolor dimcolor nothing");
     EXPECT_EQ(C_LookupCVar("dimcolor")->Text(), "2e2e 8b8b 5757");
+    EXPECT_EQ(OutputOf("setcolor dimcolor"), "Usage: setcolor <cvar> <color>\n");
     C_ExecuteText("setcolor \"x;wipetype\" sea green");
     EXPECT_EQ(C_LookupCVar("wipetype")->Text(), "1");
 }
