@@ -198,6 +198,7 @@ TEST(LevelLoader, TakesColoursAndOpacityFromLines) {
     map.Line({0, 0}, {64, 0}).Special(LineSpecial::SectorSetUp, {7, 1}).Front({.upper = "FF8000", .lower = "000040"});
     map.Line({64, 0}, {128, 0}).Special(LineSpecial::HeightSource, {99}).Front({.upper = "WALL2", .lower = "80FF0000"});
     map.Line({128, 0}, {192, 0}).Special(LineSpecial::TranslucentLine, {5, 128});
+    map.Line({192, 0}, {256, 0}).Special(LineSpecial::TranslucentLine, {0, 64});  // itself
     map.Between(0, 1).Special(LineSpecial::IdentifyLine, {5});
     TestLevel level(map);
 
@@ -206,7 +207,12 @@ TEST(LevelLoader, TakesColoursAndOpacityFromLines) {
     EXPECT_EQ(Sectors[0].floorColormaps->Tint, RgbWhite);
     EXPECT_EQ(Sectors[0].lowerColormap, 0x80FF0000u);
     EXPECT_EQ(Sectors[0].upperColormap, 0u);
-    for (const Line& line : Lines) EXPECT_EQ(line.translucency, line.id == 5 ? 128 : 255);
+    for (const Line& line : Lines) {
+        if (line.translucency != 64) {
+            EXPECT_EQ(line.translucency, line.id == 5 ? 128 : 255);
+        }
+    }
+    EXPECT_EQ(std::ranges::count(Lines, 64, &Line::translucency), 1);
     EXPECT_EQ(std::ranges::count(Lines, 5, &Line::id), 2);
 }
 
