@@ -185,6 +185,19 @@ TEST_F(Channels, AmbientThingsLoopRepeatOrGoAway) {
     EXPECT_FALSE(things[3]);
 }
 
+TEST_F(Channels, AnAmbientThingWithoutATimingRepeatsAtTheLengthOfItsSound) {
+    Start("$ambient 104 a point odd 1", 1000);  // "a" lasts two seconds
+    AActor& thing = level->Spawn(ActorType::AmbientSound, {100, 64});
+    thing.args[0] = 104;
+    S_InitAmbientThing(thing, 104);  // as a map thing with its argument is
+    level->RunUntil([] { return !Playing().empty(); });
+    for (int round = 0; round < 2; ++round) {
+        S_HaltEveryChannel();
+        EXPECT_EQ(level->RunUntil([] { return !Playing().empty(); }), Seconds(2)) << round;
+        EXPECT_FALSE(SoundChannels()[0].Looping);
+    }
+}
+
 TEST_F(Channels, WhatIsHeardLeavesTheSimulationAlone) {
     Start("$ambient 1 a point random 0.1 9 1 $ambient 2 \"\" random 1 9 1");
     AActor& thing = level->Spawn(ActorType::AmbientSound, {100, 64});
