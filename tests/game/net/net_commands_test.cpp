@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/console/command.h"
 #include "game/net/dispatcher.h"
 #include "game/net/info_exchange.h"
 #include "support/errors.h"
 #include "support/test_game.h"
+#include "world/bot_record.h"
 
 namespace {
 
@@ -97,4 +99,17 @@ TEST(NetCommands, WordsAndLongsTravelHighByteFirst) {
     Net_QueueString("\n");
     game.Run();
     EXPECT_EQ(game.printed.Take(), "ABCDEF\xA1!\n");
+}
+
+TEST(NetCommands, BotsComeAndGoAtTheTicThatCarriesTheCommand) {
+    TestGame game({}, {.deathmatch = true});
+    C_ExecuteText("addbot; addbot");
+    EXPECT_EQ(BotCount, 0);
+    game.Run();
+    EXPECT_EQ(BotCount, 2);
+    C_ExecuteText("removebots");
+    EXPECT_EQ(BotCount, 2);
+    game.Run();
+    EXPECT_EQ(BotCount, 0);
+    EXPECT_TRUE(game.printed.Contains("Removed all bots\n"));
 }
