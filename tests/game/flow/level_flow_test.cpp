@@ -3,6 +3,7 @@
 #include "game/flow/level_entry.h"
 #include "game/flow/level_exit.h"
 #include "game/flow/ticker.h"
+#include "render/textures/colormaps.h"
 #include "support/errors.h"
 #include "support/test_game.h"
 #include "world/actor.h"
@@ -180,6 +181,19 @@ TEST(LevelFlow, ALevelsRulesOverrideTheDmflagsAtOnce) {
                   {.dmflags = DmFlag::NoJump | DmFlag::NoArmor});
     EXPECT_EQ(DmFlags, DmFlag::NoFreeLook | DmFlag::NoArmor);
     EXPECT_EQ(dmflags.Int(), 0x20200);
+}
+
+TEST(LevelFlow, ALevelsFadeTableLightsItAndTheNextLevelGoesBack) {
+    constexpr std::uint8_t Dark = 9;
+    content::WadFile wad = PlainMaps({"MAP01", "MAP02"}, R"(map MAP01 "One" fadetable DARKMAP next MAP02
+                                                            map MAP02 "Two")");
+    wad.Add("DARKMAP", ByteVector(ColormapBlockBytes, Dark));
+    TestGame game(wad);
+    EXPECT_EQ(R_ColormapBlock(0)[7 * 256 + 100], Dark);
+    Leave();
+    SkipIntermission();
+    ASSERT_EQ(Level.mapName, "MAP02");
+    EXPECT_NE(R_ColormapBlock(0)[7 * 256 + 100], Dark);
 }
 
 TEST(LevelFlow, AnErrorLeavesAWorkingConsole) {
