@@ -15,6 +15,7 @@
 #include "render/palette/palette.h"
 #include "render/textures/skins.h"
 #include "support/temp_folder.h"
+#include "support/test_game.h"
 #include "support/test_screen.h"
 #include "world/actor_type.h"
 #include "world/edition.h"
@@ -244,6 +245,20 @@ TEST(Menus, AHelpPageMayBeRawAndTheOnlyOne) {
     EXPECT_EQ(CountPixels(*ScreenCanvas, 5), 64000);
     Press({Enter});
     EXPECT_EQ(&M_CurrentMenu(), &M_MainMenu());
+}
+
+TEST(Menus, F1TakesAScreenshotForADeveloperUnlessAKeyIsBeingBound) {
+    TestGame game;
+    EXPECT_FALSE(M_HandleEvent(KeyPress(F1)));
+    DevParm = true;
+    EXPECT_TRUE(M_HandleEvent(KeyPress(F1)));
+    game.Run();
+    EXPECT_TRUE(PathIsReadable("VARN0000.pcx"));
+
+    C_ExecuteText("menu_keys");
+    EXPECT_TRUE(M_HandleEvent(KeyPress(F1)));
+    game.Run();
+    EXPECT_FALSE(PathIsReadable("VARN0001.pcx"));
 }
 
 TEST(OptionMenus, SlidersStopAtTheirEndsAndChoicesWrap) {
