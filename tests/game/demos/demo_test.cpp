@@ -8,9 +8,15 @@
 #include "game/flow/title_cycle.h"
 #include "game/net/info_exchange.h"
 #include "game/saves/savegame.h"
+#include "game/ui/status_bar.h"
+#include "render/canvas/canvas.h"
+#include "render/canvas/screen.h"
+#include "render/view/view_window.h"
 #include "support/errors.h"
+#include "support/legible_pictures.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
+#include "world/front_end.h"
 
 namespace {
 
@@ -173,6 +179,32 @@ TEST(Demos, LosePlayersWhereTheySayAndEndWithTheLast) {
 
     EXPECT_EQ(Play(game, Form(Header() + Player(0) + Chunk("BODY", oneCommand + "\x0d\0\2\x20"s))), 1);
     EXPECT_TRUE(game.printed.Contains("Demo ended.\n"));
+}
+
+TEST(Demos, OfAnotherVersionAreWatchedWithAWarning) {
+    content::WadFile font;
+    AddLegibleFont(font);
+    TestGame game(font);
+    game.Type("screenblocks 12");  // nothing of the bar but the warning
+    const auto warned = [] {
+        const CanvasLock lock(*ScreenCanvas);
+        R_ApplyViewSize();
+        ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
+        ST_DrawStatus();
+        for (int y = 0; y < StatusBarY; ++y) {
+            if (ReadRow(y).starts_with("DEMO WAS RECORDED WITH A DIFFERENT VERSION")) return true;
+        }
+        return false;
+    };
+    const std::string body = Chunk("BODY", "\2\x20\7");
+    for (const auto& [version, warning] : {std::pair{"\1\x13"s, false}, {"\1\x12"s, true}}) {
+        game.folder.Write("demo.lmp", Form(Chunk("BKHD", version + "\1\x0dMAP01\0\0\0\0\0\0\7\0"s) + Player(0) + body));
+        game.Type("playdemo demo");
+        ASSERT_TRUE(DemoPlayback);
+        EXPECT_EQ(warned(), warning);
+        G_StopDemoPlayback();
+        EXPECT_FALSE(warned());
+    }
 }
 
 TEST(Demos, ATimedOneEndsTheProgramWithItsResult) {
