@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/console/command.h"
+#include "core/files/whole_file.h"
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
 #include "game/flow/title_cycle.h"
@@ -107,6 +108,14 @@ TEST(Demos, AFailedWriteIsReported) {
     StartRecording("absent/demo");
     game.Type("stop");
     EXPECT_EQ(game.printed.Take(), "Could not write demo absent/demo.lmp\n");
+}
+
+TEST(Demos, OneThatNeverBeganIsNotWritten) {
+    TestGame game;
+    G_OpenDemoRecording("early");
+    game.Type("stop");
+    EXPECT_EQ(game.printed.Take(), "Demo early.lmp was not recorded: it must begin with a new game\n");
+    EXPECT_FALSE(PathIsReadable("early.lmp"));
 }
 
 TEST(Demos, WithABadHeaderChangeNothing) {
