@@ -10,6 +10,7 @@
 #include "play/movement/cells.h"
 #include "play/movement/sight.h"
 #include "render/palette/tinted_colormaps.h"
+#include "render/textures/flats.h"
 #include "render/textures/textures.h"
 #include "support/errors.h"
 #include "support/test_level.h"
@@ -163,6 +164,15 @@ TEST(LevelLoader, RefusesAMissingMapOrABareMarker) {
     EXPECT_TRUE(RecoverableErrorOf([] { P_LoadLevel("BARE", 0); }).starts_with("Map BARE is damaged"));
     EXPECT_EQ(RecoverableErrorOf([] { P_LoadLevel("NOWHERE", 0); }), "W_GetNumForName: NOWHERE not found!");
     EXPECT_TRUE(Sectors.empty());
+}
+
+TEST(LevelLoader, ShowsTheStandInFlatForOneThatIsMissing) {
+    MapBuilder map = TwoRooms();
+    map.Room(Box(512, 64, 768, 192), {.floorFlat = "NOSUCH"});
+    TestLevel level(map);
+    const Sector& odd = SectorAtPoint(Units(600), Units(100));
+    EXPECT_EQ(odd.floorFlat, R_FlatNumForName("-NOFLAT-"));
+    EXPECT_NE(odd.ceilingFlat, odd.floorFlat);
 }
 
 TEST(LevelLoader, ClearsTheTwoSidedFlagOfAWall) {
