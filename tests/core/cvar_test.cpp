@@ -26,7 +26,7 @@ TEST(CVars, KeepTextAndNumberTogether) {
 }
 
 TEST(CVars, SetMakesOneThatABuiltInTakesOver) {
-    EXPECT_EQ(OutputOf("get late"), "\"late\" is unset\n");
+    EXPECT_EQ(OutputOf("get late; get"), "\"late\" is unset\nget: need variable name\n");
     EXPECT_THAT(OutputOf("set late 7; cvarlist"), testing::StartsWith("   * late \"7\"\n"));
     const std::size_t count = C_AllCVars().size();
     const FConsoleVariable late("LATE", "1", CVF_CONFIG | CVF_NEXTGAME);

@@ -33,10 +33,17 @@ TEST(Scanner, SplitsWordsAndSkipsComments) {
 }
 
 TEST(Scanner, ReadsNumbers) {
-    SC_BeginScript("0x10 010 -7 MAXINT 99999999999 1.5\n12abc 1.5x", "TEST");
-    for (const int expected : {16, 8, -7, INT32_MAX, INT32_MAX}) EXPECT_EQ(SC_RequireNumber(), expected);
-    EXPECT_EQ(SC_RequireFloat(), 1.5);
-    EXPECT_EQ(SC_Number(), 1);
+    SC_BeginScript("0x10 010 -7 MAXINT 99999999999 1.5 -2.75 16777217.5\n12abc 1.5x", "TEST");
+    for (const int expected : {16, 8, -7, INT32_MAX, INT32_MAX}) {
+        EXPECT_EQ(SC_RequireNumber(), expected);
+        EXPECT_EQ(SC_Float(), expected);
+    }
+    // A float's whole part is taken after rounding it to single precision.
+    for (const auto& [value, whole] : {std::pair{1.5, 1}, {-2.75, -2}, {16777217.5, 16777218}}) {
+        EXPECT_EQ(SC_RequireFloat(), value);
+        EXPECT_EQ(SC_Float(), value);
+        EXPECT_EQ(SC_Number(), whole);
+    }
     EXPECT_EQ(RecoverableErrorOf(SC_GetNumber), "SC_GetNumber: Bad numeric constant \"12abc\".\nScript TEST, Line 2\n");
     EXPECT_EQ(RecoverableErrorOf(SC_GetFloat), "SC_GetFloat: Bad numeric constant \"1.5x\".\nScript TEST, Line 2\n");
 }

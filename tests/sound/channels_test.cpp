@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/console/cvar.h"
 #include "core/exit_functions.h"
 #include "play/effects/ambient.h"
 #include "render/canvas/canvas.h"
@@ -112,6 +113,42 @@ TEST_F(Channels, ASourceCutsOffItsWeaponSoundOrByRuleItsOwnChannel) {
     EXPECT_EQ(SoundChannels()[6].EntityChannel, EntityChannel{6});
 }
 
+TEST_F(Channels, VolumesOutOfRangeAreRefusedWithAWord) {
+    Start();
+    C_StartCVarCallbacks();
+    // Both messages come without a line end.
+    EXPECT_EQ(OutputOf("snd_sfxvolume 128; snd_musicvolume -1"),
+              "Attempt to set sfx volume at 128Attempt to set music volume at -1");
+    EXPECT_EQ(OutputOf("snd_sfxvolume 127; snd_musicvolume 127"), "");
+}
+
+TEST_F(Channels, StartByIndexAndStopOneChannelOfOneActor) {
+    Start();
+    AActor& first = Source(100);
+    AActor& second = Source(200);
+    S_PlayIndexFromActor(first, Voice, S_LookupSound("a"), 0.5f, ATTEN_STATIC);
+    S_LoopIndexFromActor(first, Weapon, S_LookupSound("b"), 1, ATTEN_NORMAL);
+    S_PlayIndexFromActor(second, Voice, S_LookupSound("c"), 1, ATTEN_NORMAL);
+    S_PlayIndexFromActor(second, Item, -1, 1, ATTEN_NORMAL);
+    S_LoopIndexFromActor(second, Item, S_LookupSound("d"), 0, ATTEN_NORMAL);
+    ASSERT_THAT(Playing(), ElementsAre("a", "b", "c"));
+    const std::span<const SoundChannel> channels = SoundChannels();
+    EXPECT_EQ(channels[0].Origin, SoundOrigin(first));
+    EXPECT_EQ(channels[0].Volume, 0.5f);
+    EXPECT_EQ(channels[0].AttenuationFactor, 3.0f);
+    EXPECT_FALSE(channels[0].Looping);
+    EXPECT_TRUE(channels[1].Looping);
+    EXPECT_EQ(channels[2].Origin, SoundOrigin(second));
+
+    // The first actor's voice stops; its weapon and the other actor's voice go on.
+    S_StopActorChannel(first, Voice);
+    EXPECT_THAT(Playing(), ElementsAre("b", "c"));
+    EXPECT_FALSE(S_IsActorPlaying(&first, S_LookupSound("a")));
+    EXPECT_TRUE(S_IsActorPlaying(&first, S_LookupSound("b")));
+    S_StopActorChannel(second, Weapon);
+    EXPECT_THAT(Playing(), ElementsAre("b", "c"));
+}
+
 TEST_F(Channels, ASoundStaysWhereItsActorWasRemoved) {
     Start();
     AActor& source = level->Spawn(ActorType::MapSpot, {300, 64});
@@ -146,6 +183,19 @@ TEST_F(Channels, AmbientThingsLoopRepeatOrGoAway) {
     EXPECT_EQ(SoundChannels()[0].Volume, 0.5f);
     EXPECT_TRUE(things[2]);
     EXPECT_FALSE(things[3]);
+}
+
+TEST_F(Channels, AnAmbientThingWithoutATimingRepeatsAtTheLengthOfItsSound) {
+    Start("$ambient 104 a point odd 1", 1000);  // "a" lasts two seconds
+    AActor& thing = level->Spawn(ActorType::AmbientSound, {100, 64});
+    thing.args[0] = 104;
+    S_InitAmbientThing(thing, 104);  // as a map thing with its argument is
+    level->RunUntil([] { return !Playing().empty(); });
+    for (int round = 0; round < 2; ++round) {
+        S_HaltEveryChannel();
+        EXPECT_EQ(level->RunUntil([] { return !Playing().empty(); }), Seconds(2)) << round;
+        EXPECT_FALSE(SoundChannels()[0].Looping);
+    }
 }
 
 TEST_F(Channels, WhatIsHeardLeavesTheSimulationAlone) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/kit/song.h"
+#include "core/config/command_line.h"
 #include "core/exit_functions.h"
 #include "sound/music/song_kinds.h"
 #include "support/printed.h"
@@ -122,6 +123,16 @@ TEST_F(Songs, AHeldSongGoesOnWhereItWasAtTheVolumeAskedFor) {
     EXPECT_NEAR(Recording::Of(mixer, 1.25).Stretch(0.75, 1.25).Level() / loud.Level(), 0.5, 0.03);
 }
 
+TEST_F(Songs, AModuleGoesOnThroughAHold) {
+    TrackerSong song(TwoNotes().ModuleLump(), mixer);
+    song.Start(false);
+    Recording::Of(mixer, 0.75);
+    song.Hold();
+    EXPECT_NEAR(Recording::Of(mixer, 0.5).Onset(), 0.254, 0.008);
+    song.Continue();
+    EXPECT_GT(Recording::Of(mixer, 0.2).Level(), 0);
+}
+
 TEST_F(Songs, OneThatTakesNoTimeCannotHoldUpTheMixer) {
     for (const ByteVector& track : {ByteVector{0, 0x90, 60, 64}, ByteVector{0, 0xFF, 0x51, 3, 0, 0, 0, 9, 0xC0, 1}}) {
         MidiStreamSong song(*I_ConvertMidiFile(MidiFile({track})), synthesiser, mixer);
@@ -149,6 +160,21 @@ TEST(Music, NamesLeadOnlyWhereTheirSourceMayGo) {
     EXPECT_EQ(answerTo("F_START", MusicSource::LumpOnly), "MIDAS fai");
     C_StartCVarCallbacks();
     EXPECT_EQ(OutputOf("snd_mididevice 99"), "ID out of range. Using MIDI mapper.\n");
+    I_RunExitFunctions();
+}
+
+TEST(Music, TheDeviceListHasTheSynthesiserWhenThereIsSoundOut) {
+    StartTestEngine(SoundData());
+    StartTestSound();
+    EXPECT_EQ(OutputOf("snd_listmididevices"), "-1. MIDI Mapper\n 0. Software synthesiser\n");
+    I_RunExitFunctions();
+}
+
+TEST(Music, TheDeviceListIsEmptyWithoutSound) {
+    StartTestEngine(SoundData());
+    CommandLine.Replace({"ulmaris", "-nosound"});
+    StartTestSound();
+    EXPECT_EQ(OutputOf("snd_listmididevices"), "No MIDI devices installed.\n");
     I_RunExitFunctions();
 }
 

@@ -11,6 +11,7 @@
 #include "support/errors.h"
 #include "support/sound_data.h"
 #include "support/test_level.h"
+#include "world/map_record.h"
 #include "world/polyobject.h"
 
 namespace {
@@ -29,7 +30,11 @@ constexpr std::string_view Scripts = R"(
     end
     :Once play d end
     :Backwards volume -5 delayrand 1 0 play d end
-    :Uncut play d nostopcutoff end)";
+    :Uncut play d nostopcutoff end
+    :PlatformMetal playtime a 2 delay 1 attenuation static play b end
+    :Wind play c end
+    :Breeze environment 3 x 68
+        play d end)";
 
 class Sequences : public testing::Test {
 protected:
@@ -138,6 +143,25 @@ TEST(SequenceArchive, NamesThePolyobjectByItsNumber) {
     S_RunSequences();
     EXPECT_EQ(SoundChannels()[0].Origin, SoundOrigin(PO_FindPolyobj(1)->StartSpot));
     I_RunExitFunctions();
+}
+
+TEST_F(Sequences, NumberedMapsFindTheStandardNamesAndTimedPlays) {
+    S_StartSectorSequence(sector, 10, SEQKIND_ENVIRONMENT);
+    EXPECT_EQ(Listen(1), "-") << "the standard names wait for maps named by number";
+    TalmuStyleMaps = true;
+    S_ParseSndSeq();
+
+    S_StartSectorSequence(sector, 2, SEQKIND_PLATFORM);
+    EXPECT_EQ(Listen(1), "a");
+    S_HaltEveryChannel();
+    EXPECT_EQ(Listen(7), "------b");  // each word takes a pass, and each tic of a delay another
+    EXPECT_EQ(SoundChannels()[0].AttenuationFactor, 3.0f);
+
+    for (const auto& [number, heard] : {std::pair{10, "c"}, {3, "d"}, {4, "d"}, {5, "-"}}) {
+        S_HaltEveryChannel();
+        S_StartSectorSequence(sector, number, SEQKIND_ENVIRONMENT);
+        EXPECT_EQ(Listen(1), heard) << number;
+    }
 }
 
 TEST(SequenceScripts, MistakesAreScriptErrors) {

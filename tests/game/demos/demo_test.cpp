@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/console/command.h"
+#include "core/files/whole_file.h"
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
 #include "game/flow/title_cycle.h"
 #include "game/net/info_exchange.h"
 #include "game/saves/savegame.h"
+#include "game/ui/status_bar.h"
+#include "render/canvas/canvas.h"
+#include "render/canvas/screen.h"
+#include "render/view/view_window.h"
 #include "support/errors.h"
+#include "support/legible_pictures.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
+#include "world/front_end.h"
 
 namespace {
 
@@ -101,6 +110,14 @@ TEST(Demos, AFailedWriteIsReported) {
     EXPECT_EQ(game.printed.Take(), "Could not write demo absent/demo.lmp\n");
 }
 
+TEST(Demos, OneThatNeverBeganIsNotWritten) {
+    TestGame game;
+    G_OpenDemoRecording("early");
+    game.Type("stop");
+    EXPECT_EQ(game.printed.Take(), "Demo early.lmp was not recorded: it must begin with a new game\n");
+    EXPECT_FALSE(PathIsReadable("early.lmp"));
+}
+
 TEST(Demos, WithABadHeaderChangeNothing) {
     TestGame game;
     const std::string settings = Chunk("VARS", "\\fraglimit\\9\0"s);
@@ -151,6 +168,52 @@ TEST(Demos, OfOtherPlayersGiveTheGameBackToPlayerZero) {
     EXPECT_TRUE(ConsolePlayer == 0 && !NetGame && PlayerInGame[0] && !PlayerInGame[3] && !IsTeamplay());
     EXPECT_EQ(GamePhase, GP_TitlePages);
     EXPECT_EQ(Players[0].userInfo.name, "Player");
+}
+
+TEST(Demos, LosePlayersWhereTheySayAndEndWithTheLast) {
+    TestGame game;
+    const std::string oneCommand = "\2\0"s;
+    // Both play a tic; player 2 leaves, an unknown player does not, and both play another tic; player 3 plays on alone.
+    const std::string body = oneCommand + oneCommand + "\x0d\2\x0d\x09" + oneCommand + oneCommand + "\2\2";
+    game.folder.Write("two.lmp", Form(Header(3) + Player(2) + Player(3) + Chunk("BODY", body)));
+    G_RequestDemoPlayback("two", DemoPurpose::Watch);
+    std::vector<int> players;
+    for (int tic = 0; tic < 20; ++tic) {
+        game.Run();
+        if (!DemoPlayback) break;
+        players.push_back(static_cast<int>(std::ranges::count(PlayerInGame, true)));
+        EXPECT_TRUE(PlayerInGame[3]);
+    }
+    EXPECT_EQ(players, (std::vector{2, 1, 1, 1, 1}));
+
+    EXPECT_EQ(Play(game, Form(Header() + Player(0) + Chunk("BODY", oneCommand + "\x0d\0\2\x20"s))), 1);
+    EXPECT_TRUE(game.printed.Contains("Demo ended.\n"));
+}
+
+TEST(Demos, OfAnotherVersionAreWatchedWithAWarning) {
+    content::WadFile font;
+    AddLegibleFont(font);
+    TestGame game(font);
+    game.Type("screenblocks 12");  // nothing of the bar but the warning
+    const auto warned = [] {
+        const CanvasLock lock(*ScreenCanvas);
+        R_ApplyViewSize();
+        ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
+        ST_DrawStatus();
+        for (int y = 0; y < StatusBarY; ++y) {
+            if (ReadRow(y).starts_with("DEMO WAS RECORDED WITH A DIFFERENT VERSION")) return true;
+        }
+        return false;
+    };
+    const std::string body = Chunk("BODY", "\2\x20\7");
+    for (const auto& [version, warning] : {std::pair{"\1\x13"s, false}, {"\1\x12"s, true}}) {
+        game.folder.Write("demo.lmp", Form(Chunk("BKHD", version + "\1\x0dMAP01\0\0\0\0\0\0\7\0"s) + Player(0) + body));
+        game.Type("playdemo demo");
+        ASSERT_TRUE(DemoPlayback);
+        EXPECT_EQ(warned(), warning);
+        G_StopDemoPlayback();
+        EXPECT_FALSE(warned());
+    }
 }
 
 TEST(Demos, ATimedOneEndsTheProgramWithItsResult) {

@@ -5,6 +5,7 @@
 #include "core/text/string_table.h"
 #include "game/flow/cheat_commands.h"
 #include "game/flow/cheat_sequences.h"
+#include "game/flow/level_entry.h"
 #include "play/combat/damage.h"
 #include "support/test_game.h"
 #include "world/geometry.h"
@@ -209,6 +210,24 @@ TEST(Cheats, OtherPlayersAreDenounced) {
     Cheat_Apply(level.Record(1), static_cast<int>(CheatCode::NoTarget));
     Cheat_GiveItems(level.Record(1), "%s");
     EXPECT_EQ(printed.Take(), "Ada is a cheater: notarget ON\nAda is a cheater: give %s\n");
+}
+
+TEST(Cheats, KillMonstersIsACheatAndPlainKillIsNot) {
+    TestGame game;
+    const AActor& sentry = *new AActor(Units(448), Units(64), SPAWNZ_FLOOR, ActorType::Sentry);
+    game.Type("kill monsters");
+    EXPECT_TRUE(game.printed.Contains("1 Monster Killed\n"));
+    EXPECT_LE(sentry.health, 0);
+    EXPECT_GT(Players[0].health, 0);
+
+    skill.SetAtOnce("4");
+    G_StartGameOnMap("MAP01");
+    const AActor& another = *new AActor(Units(448), Units(64), SPAWNZ_FLOOR, ActorType::Sentry);
+    game.Type("kill monsters");
+    EXPECT_TRUE(game.printed.Contains("sv_cheats 1"));
+    EXPECT_GT(another.health, 0);
+    game.Type("kill");
+    EXPECT_EQ(Players[0].playerState, PlayerState::Dead);
 }
 
 TEST(Cheats, SuicideKillsGodsButGivesUpWhereNobodyCanDie) {

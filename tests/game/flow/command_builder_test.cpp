@@ -80,6 +80,19 @@ TEST(CommandBuilder, TurboStaysWithinItsLimitsAndNeverRunsBackwards) {
     EXPECT_EQ(turbo.Int(), 256);
 }
 
+// A run of 50 sped up by a percentage, cut to whole units: 101% is still 50, 102% is 51.
+TEST(CommandBuilder, OnlyARunFasterThanAnyUnaidedOneIsCalledTurbo) {
+    TestGame game;
+    for (const auto& [setting, notices] : {std::pair{"turbo 100", 0}, {"turbo 101", 0}, {"turbo 102", 2}}) {
+        game.Type(std::string(setting) + "; +speed; +forward");
+        game.printed.Take();
+        game.Run(2 * 128);
+        std::string expected;
+        for (int notice = 0; notice < notices; ++notice) expected += "Player is turbo!\n";
+        EXPECT_EQ(game.printed.Take(), expected) << setting;
+    }
+}
+
 TEST(CommandBuilder, CyclesThroughTheWeaponsThatCanFire) {
     TestGame game;
     Players[0].weaponOwned[Weapon::PlasmaGun] = true;  // without cells

@@ -3,6 +3,8 @@
 #include "game/flow/level_entry.h"
 #include "game/flow/level_exit.h"
 #include "game/flow/ticker.h"
+#include "play/combat/damage.h"
+#include "render/textures/colormaps.h"
 #include "support/errors.h"
 #include "support/test_game.h"
 #include "world/actor.h"
@@ -180,6 +182,39 @@ TEST(LevelFlow, ALevelsRulesOverrideTheDmflagsAtOnce) {
                   {.dmflags = DmFlag::NoJump | DmFlag::NoArmor});
     EXPECT_EQ(DmFlags, DmFlag::NoFreeLook | DmFlag::NoArmor);
     EXPECT_EQ(dmflags.Int(), 0x20200);
+}
+
+TEST(LevelFlow, ALevelsFadeTableLightsItAndTheNextLevelGoesBack) {
+    constexpr std::uint8_t Dark = 9;
+    content::WadFile wad = PlainMaps({"MAP01", "MAP02"}, R"(map MAP01 "One" fadetable DARKMAP next MAP02
+                                                            map MAP02 "Two")");
+    wad.Add("DARKMAP", ByteVector(ColormapBlockBytes, Dark));
+    TestGame game(wad);
+    EXPECT_EQ(R_ColormapBlock(0)[7 * 256 + 100], Dark);
+    Leave();
+    SkipIntermission();
+    ASSERT_EQ(Level.mapName, "MAP02");
+    EXPECT_NE(R_ColormapBlock(0)[7 * 256 + 100], Dark);
+}
+
+// Every level entry makes the game a multiplayer one, so that bots may join; a lone player is then reborn at his
+// start like any other, and the level goes on.
+TEST(LevelFlow, ALonePlayerIsRebornAtHisStartInTheLevelAsItIs) {
+    TestGame game(PlainMaps({"MAP01"}));
+    const ActorRef barrel = new AActor(Units(256), Units(256), SPAWNZ_FLOOR, ActorType::Barrel);
+    game.Run(Seconds(1));
+    const ActorRef corpse = Players[0].body;
+    P_InflictDamage(*corpse, nullptr, nullptr, 1000);
+    game.Run(Seconds(1));
+    ASSERT_EQ(Players[0].playerState, PlayerState::Dead);
+    const int time = LevelTime;
+    game.Type("+use");
+    game.Run();
+    EXPECT_EQ(Players[0].playerState, PlayerState::Alive);
+    EXPECT_EQ(Players[0].health, 100);
+    EXPECT_TRUE(corpse && Players[0].body != corpse);
+    EXPECT_EQ(LevelTime, time + 2);
+    EXPECT_TRUE(barrel);
 }
 
 TEST(LevelFlow, AnErrorLeavesAWorkingConsole) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/errors.h"
+#include "support/errors.h"
 #include "support/test_screen.h"
 #include "world/edition.h"
 #include "world/game_state.h"
@@ -52,7 +53,20 @@ TEST(TitleCycle, ShowsRawPagesWithAnAdvisoryAndRefusesShortOnes) {
     EXPECT_THAT(Advance(3), testing::ElementsAre(5, 6, 5));
     Edition.titlePage = "SHORT";
     D_BeginTitleSequence();
-    EXPECT_THROW(D_AdvanceTitleSequence(), CRecoverableError);
+    EXPECT_EQ(RecoverableErrorOf(D_AdvanceTitleSequence), "Bad page SHORT: it holds fewer than 320 x 200 pixels");
+}
+
+TEST(TitleCycle, RefusesAPictureTooLargeForAPage) {
+    content::WadFile extra;
+    extra.Add("WIDE", SolidPicture(4097, 2, 1));
+    extra.Add("BROAD", SolidPicture(4096, 2, 1));
+    StartTestScreen(640, 400, extra);
+    Edition.titlePage = "WIDE";
+    D_BeginTitleSequence();
+    EXPECT_EQ(RecoverableErrorOf(D_AdvanceTitleSequence), "Bad page WIDE: it is too large");
+    Edition.titlePage = "BROAD";
+    D_BeginTitleSequence();
+    EXPECT_EQ(RecoverableErrorOf(D_AdvanceTitleSequence), NoError);
 }
 
 }  // namespace

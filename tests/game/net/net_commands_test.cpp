@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/console/command.h"
 #include "game/net/dispatcher.h"
 #include "game/net/info_exchange.h"
 #include "support/errors.h"
 #include "support/test_game.h"
+#include "world/bot_record.h"
 
 namespace {
 
@@ -28,6 +30,9 @@ TEST(UserInfo, ChangesTravelAsNetCommands) {
     EXPECT_EQ(TextOf(text.data),
               "\\name\\AVeryLongNameIn\\autoaim\\0.5\\color\\ff 0 80\\skin\\Base\\team\\red"
               "\\gender\\female\0"sv);
+
+    game.Type("team \"\"");
+    EXPECT_EQ(game.printed.Take(), "AVeryLongNameIn is not on a team\n");
 
     game.Type("autoaim 6000");
     EXPECT_EQ(autoaim.Text(), "5000");
@@ -83,4 +88,28 @@ TEST(NetCommands, AnUnknownOneIsAnErrorOnce) {
     Net_QueueByte(99);
     EXPECT_EQ(RecoverableErrorOf([&] { game.Run(); }), "Unknown net command: 99");
     EXPECT_EQ(RecoverableErrorOf([&] { game.Run(); }), NoError);
+}
+
+TEST(NetCommands, WordsAndLongsTravelHighByteFirst) {
+    TestGame game;
+    Net_QueueByte(NetCommandCode::Print);
+    Net_QueueWord(0x4142);
+    Net_QueueLong(0x43444546);
+    Net_QueueWord(-0x5EDF);  // 0xA121
+    Net_QueueString("\n");
+    game.Run();
+    EXPECT_EQ(game.printed.Take(), "ABCDEF\xA1!\n");
+}
+
+TEST(NetCommands, BotsComeAndGoAtTheTicThatCarriesTheCommand) {
+    TestGame game({}, {.deathmatch = true});
+    C_ExecuteText("addbot; addbot");
+    EXPECT_EQ(BotCount, 0);
+    game.Run();
+    EXPECT_EQ(BotCount, 2);
+    C_ExecuteText("removebots");
+    EXPECT_EQ(BotCount, 2);
+    game.Run();
+    EXPECT_EQ(BotCount, 0);
+    EXPECT_TRUE(game.printed.Contains("Removed all bots\n"));
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -72,16 +73,19 @@ std::string AnyNetCommand(std::mt19937& dice) {
 
 class NetGameTest : public testing::Test {
 protected:
-    void Prepare(std::uint8_t ownPlayer, const content::WadFile& extra = {}) {
+    void Prepare(std::uint8_t ownPlayer, const content::WadFile& extra = {}, const char* option = nullptr) {
         peerPlayer = 1 - ownPlayer;
         StartTestEngine(extra);
         folder.Enter();
         StartMap = "MAP01";
-        CommandLine.Replace({"ulmaris", "-port", port.Text(), "-net", std::to_string(ownPlayer + 1), peer.Address()});
+        std::vector<std::string> arguments{"ulmaris",     "-port", port.Text(), "-net", std::to_string(ownPlayer + 1),
+                                           peer.Address()};
+        if (option != nullptr) arguments.emplace_back(option);
+        CommandLine.Replace(std::move(arguments));
     }
 
-    void Join(std::uint8_t ownPlayer, const content::WadFile& extra = {}) {
-        Prepare(ownPlayer, extra);
+    void Join(std::uint8_t ownPlayer, const content::WadFile& extra = {}, const char* option = nullptr) {
+        Prepare(ownPlayer, extra, option);
         std::atomic<bool> joined = false;
         std::thread greeter([&] {
             for (; !joined; I_SleepMs(5)) AnswerGreetings();
@@ -306,6 +310,42 @@ TEST_F(NetGameTest, MissedTicsAreAskedForAndSentAgain) {
     EXPECT_EQ(resent, 2);
 }
 
+TEST_F(NetGameTest, WithExtraticEveryPacketRepeatsTheTicBeforeItsNewOne) {
+    Join(0, {}, "-extratic");
+    std::vector<std::pair<int, int>> carried;  // first tic, tics
+    for (int tic = 0; tic < 3; ++tic) {
+        Net_BuildLocalTic();
+        const HeardPacket packet = NextUpdate();
+        carried.emplace_back(packet.firstTic, packet.numtics);
+    }
+    EXPECT_EQ(carried, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 2}}));
+}
+
+// How many tics one update builds when the clock has moved on by `ticks` since the last; the clock must not tick
+// again while it is measured.
+int BuiltByAnUpdate(int ticks, const std::function<void()>& ask) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        while (gametic < maketic) RunSingleTic();  // keeps the node from running too far ahead
+        const int start = I_AwaitTic(I_TicCount());
+        NetUpdate();
+        const int before = maketic;
+        ask();
+        const int now = ticks == 0 ? start : I_AwaitTic(start);
+        NetUpdate();
+        if (now == start + ticks && I_TicCount() == now) return maketic - before;
+    }
+    return -1;
+}
+
+TEST_F(NetGameTest, AnUpdateBuildsOneTicMoreOrOneLessWhenAsked) {
+    Join(0);
+    SendTics(0, BACKUPTICS);
+    EXPECT_EQ(BuiltByAnUpdate(0, [] {}), 0);
+    EXPECT_EQ(BuiltByAnUpdate(0, Net_BuildExtraTic), 1);
+    EXPECT_EQ(BuiltByAnUpdate(1, [] {}), 1);
+    EXPECT_EQ(BuiltByAnUpdate(1, [] { Net_SkipNextTic(true); }), 0);
+}
+
 TEST_F(NetGameTest, TicsThatDoNotFitGoInTheNextPacket) {
     Join(0);
     for (int tic = 0; tic < 3; ++tic) {
@@ -335,6 +375,17 @@ TEST_F(NetGameTest, TheGameWaitsForAPeerAndRemovesItAfterItsLastTic) {
     EXPECT_GT(gametic, 3);
     EXPECT_TRUE(printed.Contains("Peer left the game\nPlayer is the new arbitrator\n"));
     EXPECT_TRUE(!body && !PlayerInGame[0] && Arbitrator == 1 && LocalPlayer().Camera() == Players[1].body);
+}
+
+TEST_F(NetGameTest, ALeaverInADeathmatchIsSeenOffWithHisFrags) {
+    Join(0);
+    deathmatch.SetAtOnce("1");
+    Players[1].fragCount = 3;
+    Send({.flags = PacketFlag::Exit, .player = 1});
+    Net_ProcessIncoming();
+    RunSingleTic();
+    EXPECT_TRUE(printed.Contains("Peer left the game with 3 frags\n"));
+    EXPECT_FALSE(PlayerInGame[1]);
 }
 
 TEST_F(NetGameTest, ALeaversSpareBodyCanStillBeKilled) {

@@ -176,9 +176,9 @@ TEST(Patches, TextFindsMusicAndStringsByWhatTheySay) {
 }
 
 TEST(Patches, StringsContinueAndTakeEscapes) {
-    Patch("[STRINGS]\r\ngotclip = one \\\r\n    two\\N\\t\\1011\\x8aA\\x4\\xg\\\\\\q = \x8a\r\n");
+    Patch("[STRINGS]\r\ngotclip = one \\\r\n    two\\N\\t\\R\\1011\\x8aA\\x4\\xg\\\\\\q = \x8a\r\n");
     EXPECT_EQ(D_String(StringId::GOTCLIP),
-              "one two\n\tA1\x8a"
+              "one two\n\t\rA1\x8a"
               "A\x04xg\\q = \x8a");
 
     TestLevel level;
@@ -214,6 +214,9 @@ TEST(Patches, MistakesAreReportedAndPassedOver) {
         {"Thing 0\nSpeed = 1", "Thing 0 out of range."},
         {"Thing 178", "Thing 178 out of range."},
         {"Thing 2\nColour = 1", "Unknown key Colour encountered in Thing 2."},
+        {"Ammo 1\nWeight = 1", "Unknown key Weight encountered in Ammo 1."},
+        {"Weapon 1\nWeight = 1", "Unknown key Weight encountered in Weapon 1."},
+        {"Sprite 1\nWidth = 1", "Unknown key Width encountered in Sprite 1."},
         {"Thing 2\nDeath frame = 983", "Death frame 983 out of range."},
         {"Thing 2\nMass = 0", "Mass 0 out of range."},
         {"Frame 983\nDuration = 1", "Frame 983 out of range"},

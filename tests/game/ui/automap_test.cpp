@@ -128,6 +128,25 @@ TEST_F(Automap, PansOnlyWhileNotFollowingAndWithinTheLevel) {
     EXPECT_EQ(Crossings(), start);
 }
 
+TEST_F(Automap, PansInEveryDirection) {
+    const auto topWall = [] {
+        Draw();
+        for (int y = 0; y < 168; ++y) {
+            if (PixelAt(*ScreenCanvas, 100, y) != 0) return y;
+        }
+        return -1;
+    };
+    game.Run();
+    TypeKeys("f");
+    const int left = Crossings().front(), top = topWall();
+    Hold(KeyCode::Left, 5);
+    EXPECT_THAT(Crossings(), testing::Contains(testing::AllOf(testing::Ge(left + 19), testing::Le(left + 21))));
+    Hold(KeyCode::Up, 5);
+    EXPECT_NEAR(topWall(), top + 20, 1);
+    Hold(KeyCode::Down, 10);
+    EXPECT_NEAR(topWall(), top - 20, 1);
+}
+
 TEST_F(Automap, TurnsWithTheViewer) {
     C_ExecuteText("am_rotate 1");
     EXPECT_THAT(Crossings(65), testing::IsSubsetOf({95, 96, 223, 224})) << "the long walls now run up the screen";
@@ -152,6 +171,27 @@ TEST_F(Automap, ShowsOtherPlayersButNotInADeathmatch) {
     Multiplayer = false;
     EXPECT_EQ(pixelsOf(0x00FF00), 0);
     EXPECT_GT(pixelsOf(0xFFFFFF), 10);
+}
+
+TEST_F(Automap, ShowsEveryThingOnlyAtTheSecondRevealLevel) {
+    new AActor(Units(300), Units(128), 0, ActorType::Barrel);  // some 78 pixels west of the player
+    const auto thingPixelsAround = [](int column) {
+        Draw();
+        int count = 0;
+        for (int y = 0; y < 168; ++y) {
+            for (int x = column - 12; x <= column + 12; ++x)
+                count += PixelAt(*ScreenCanvas, x, y) == IndexFor(0x74FC6C);
+        }
+        return count;
+    };
+    EXPECT_EQ(thingPixelsAround(82), 0);
+    TypeKeys("ulsurveyor");
+    EXPECT_EQ(thingPixelsAround(82), 0);
+    TypeKeys("ulsurveyor");
+    EXPECT_GT(thingPixelsAround(82), 10);
+    EXPECT_GT(thingPixelsAround(160), 10) << "the player is a thing too";
+    TypeKeys("ulsurveyor");
+    EXPECT_EQ(thingPixelsAround(82), 0);
 }
 
 TEST_F(Automap, HasAGridOfBlockmapCells) {

@@ -70,6 +70,11 @@ TEST_F(Chat, TheSecondModeSpeaksToTheTeam) {
     TypeKeys("left");
     G_HandleEvent(KeyPress(KeyCode::Enter));
     EXPECT_THAT(Said(), EndsWith("(Ada): left\n"));
+
+    C_ExecuteText("say_team hold   the gate");
+    EXPECT_THAT(Said(), EndsWith("(Ada): hold the gate\n"));
+    C_ExecuteText("say_team");
+    EXPECT_EQ(Said(), "");
 }
 
 TEST_F(Chat, ALongLineScrollsAndEnds) {

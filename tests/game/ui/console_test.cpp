@@ -78,6 +78,11 @@ TEST(ConsoleKeys, EditAndRunTheLine) {
     Press({KeyCode::End, KeyCode::Backspace});
     Type("\n");
     EXPECT_EQ(ConsoleText(), "]echo ab\nab\n");
+    Type("ac");
+    Press({KeyCode::Home, KeyCode::Right});
+    Type("b");
+    EXPECT_EQ(Line(), "abc");
+    TheConsole().line.Clear();
 
     Type(std::string(300, 'x'));
     EXPECT_EQ(Line().size(), 255u);
@@ -124,7 +129,14 @@ TEST(ConsoleKeys, ScrollBackUntilSomethingIsPrinted) {
     C_ConsoleEvent({IE_KeyUp, KeyCode::PageUp});
     RunTics(5);
     EXPECT_EQ(TheConsole().scrollBack, 5);
+    C_ConsoleEvent(KeyPress(KeyCode::PageDown));
+    RunTics(2);
+    C_ConsoleEvent({IE_KeyUp, KeyCode::PageDown});
+    RunTics(5);
+    EXPECT_EQ(TheConsole().scrollBack, 3);
     C_ConsoleEvent(KeyPress(KeyCode::Shift));
+    Press({KeyCode::PageDown});
+    EXPECT_EQ(TheConsole().scrollBack, 0);
     Press({KeyCode::PageUp});
     EXPECT_EQ(TheConsole().scrollBack, 250 - 1 - 25 - 1);
     C_Print("news\n");

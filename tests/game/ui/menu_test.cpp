@@ -13,10 +13,13 @@
 #include "game/ui/menus/message_box.h"
 #include "game/ui/menus/text_entry.h"
 #include "render/palette/palette.h"
+#include "render/textures/skins.h"
 #include "support/temp_folder.h"
+#include "support/test_game.h"
 #include "support/test_screen.h"
 #include "world/actor_type.h"
 #include "world/edition.h"
+#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -71,6 +74,49 @@ TEST(Menus, HotKeysAndArrowsWrapOnTheWayToANewGame) {
     EXPECT_EQ(GamePhase, GP_StartFromConsole);
     EXPECT_EQ(skill.PendingText(), "1");
     EXPECT_FALSE(MenuActive);
+}
+
+TEST(Menus, EveryMainLineLeadsWhereItsOwnCommandDoes) {
+    StartMenus(FourEpisodeEdition);  // which has a line for the help pages
+    for (const auto& [key, command] : {std::pair{'l', "menu_load"},
+                                       {'o', "menu_options"},
+                                       {'p', "menu_player"},
+                                       {'r', "menu_help"},
+                                       {'n', "menu_game"}}) {
+        C_ExecuteText(command);
+        const Menu* const reached = &M_CurrentMenu();
+        M_Close();
+        C_ExecuteText("menu_main");
+        Type(std::string(1, key));
+        Press({Enter});
+        EXPECT_EQ(&M_CurrentMenu(), reached) << key;
+        EXPECT_NE(reached, &M_MainMenu()) << key;
+        M_Close();
+    }
+    for (const auto& [key, text] : {std::pair{'s', D_String(StringId::SAVEDEAD)}, {'q', D_String(StringId::DOSY)}}) {
+        C_ExecuteText("menu_main");
+        Type(std::string(1, key));
+        Press({Enter});
+        ASSERT_TRUE(MessageBox) << key;
+        EXPECT_TRUE(MessageBox->text.ends_with(text)) << key;
+        Type("n");
+    }
+}
+
+TEST(OptionMenus, LinesLeadToTheMessageSettingsAndToTheConsole) {
+    StartMenus();
+    C_ExecuteText("con_scaletext 0; menu_display");
+    const Menu* const display = &M_CurrentMenu();
+    Press({Enter, Right});
+    EXPECT_EQ(Cvar("con_scaletext"), "1");
+    Press({Escape});
+    EXPECT_EQ(&M_CurrentMenu(), display);
+    M_Close();
+
+    C_ExecuteText("menu_options");
+    Press({Down, Enter});
+    EXPECT_FALSE(MenuActive);
+    EXPECT_TRUE(ConsoleIsOpen());
 }
 
 TEST(Menus, AQuestionWaitsForItsAnswerAndClosesTheMenus) {
@@ -181,6 +227,22 @@ TEST(Menus, PlayerSetupSetsCvarsWithoutRunningWhatIsTyped) {
     }
 }
 
+TEST(Menus, PlayerSetupCyclesThroughTheSkinsBothWays) {
+    StartMenus();
+    SkinTable = {{.Name = "Base"}, {.Name = "Pearl"}, {.Name = "Coral"}};
+    C_ExecuteText("menu_player");
+    Type("s");
+    for (const auto& [skin, key, after] : {std::tuple{0, Right, "Pearl"},
+                                           {1, Right, "Coral"},
+                                           {2, Right, "Base"},
+                                           {0, Left, "Coral"},
+                                           {2, Left, "Pearl"}}) {
+        LocalPlayer().userInfo.skin = skin;
+        Press({key});
+        EXPECT_EQ(Cvar("skin"), after) << skin;
+    }
+}
+
 TEST(Menus, TheFigureSurvivesAPatchedWalk) {
     StartMenus();
     ActorStateTable[ActorTypeInfoTable[ActorType::Player].seeState].next = static_cast<StateId>(70000);
@@ -200,6 +262,20 @@ TEST(Menus, AHelpPageMayBeRawAndTheOnlyOne) {
     EXPECT_EQ(CountPixels(*ScreenCanvas, 5), 64000);
     Press({Enter});
     EXPECT_EQ(&M_CurrentMenu(), &M_MainMenu());
+}
+
+TEST(Menus, F1TakesAScreenshotForADeveloperUnlessAKeyIsBeingBound) {
+    TestGame game;
+    EXPECT_FALSE(M_HandleEvent(KeyPress(F1)));
+    DevParm = true;
+    EXPECT_TRUE(M_HandleEvent(KeyPress(F1)));
+    game.Run();
+    EXPECT_TRUE(PathIsReadable("VARN0000.pcx"));
+
+    C_ExecuteText("menu_keys");
+    EXPECT_TRUE(M_HandleEvent(KeyPress(F1)));
+    game.Run();
+    EXPECT_FALSE(PathIsReadable("VARN0001.pcx"));
 }
 
 TEST(OptionMenus, SlidersStopAtTheirEndsAndChoicesWrap) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/kit/picture.h"
+#include "core/console/command.h"
 #include "game/flow/responder.h"
 #include "game/ui/status_bar/face.h"
 #include "render/palette/palette.h"
@@ -148,6 +149,21 @@ TEST_F(StatusBar, GivesWayToTheFullScreenDisplayAndComesBack) {
     Draw();
     EXPECT_EQ(ReadRow(1) + ReadRow(9), "-12");
 
+    // Armour stands above the health, and only while there is some.
+    const auto rowsWith = [](std::string_view text) {
+        Draw();
+        int rows = 0;
+        for (int y = 100; y < 200; ++y) rows += ReadRow(y, 40, 100) == text;
+        return rows;
+    };
+    player.armorType = 1;
+    player.armorPoints = 45;
+    EXPECT_GT(rowsWith("45"), 0);
+    player.armorType = 2;
+    EXPECT_GT(rowsWith("45"), 0);
+    player.armorPoints = 0;
+    EXPECT_EQ(rowsWith("45"), 0);
+
     OutputOf("screenblocks 12");
     Draw();
     EXPECT_EQ(CountPixels(*ScreenCanvas, 0), 320 * 200);
@@ -200,6 +216,15 @@ TEST_F(StatusBar, FlashesThePalette) {
     }
 }
 
+TEST_F(StatusBar, ATestBlendTintsTheScreenAsFarAsAsked) {
+    for (const auto& [amount, black] :
+         {std::pair{"0.5", 0x00007Fu}, {"3", 0x0000FFu}, {"-1", 0u}, {"0.25", 0x00003Fu}}) {
+        C_ExecuteText(std::string("testblend \"00 00 ff\" ") + amount);
+        Draw();
+        EXPECT_EQ(BlendedPalette[0], black) << amount;
+    }
+}
+
 TEST_F(StatusBar, TypedCheatsNeedPermissionButForTheChainsaw) {
     TypeKeys("ulironhull");
     EXPECT_TRUE(player.cheats.Has(Cheat::God));
@@ -211,6 +236,13 @@ TEST_F(StatusBar, TypedCheatsNeedPermissionButForTheChainsaw) {
     EXPECT_TRUE(player.cheats.Has(Cheat::God));
     EXPECT_TRUE(game.printed.Contains("sv_cheats"));
     EXPECT_TRUE(player.weaponOwned[Weapon::Chainsaw]);
+}
+
+TEST_F(StatusBar, ATypedCheatTurnsTheShownPositionOnAndOff) {
+    TypeKeys("ulheading");
+    EXPECT_EQ(C_LookupCVar("zqmypos")->Text(), "1");
+    TypeKeys("ulheading");
+    EXPECT_EQ(C_LookupCVar("zqmypos")->Text(), "0");
 }
 
 TEST_F(StatusBar, ACheatsTypedCharactersRunNoCommand) {

@@ -202,10 +202,11 @@ TEST(BotPickups, FillTheRecord) {
         int health, armor, shells;
         bool taken;
     } cases[] = {
-        {GreenArmor, 90, 150, 0, false}, {BlueArmor, 90, 200, 0, true},     {LargeHealth, 100, 150, 0, true},
-        {HealthBonus, 91, 150, 0, true}, {HealthSphere, 190, 150, 0, true}, {MegaSphere, 200, 200, 0, true},
-        {ShellBox, 90, 150, 0, true},    {Shotgun, 90, 150, 16, true},      {BlueCard, 90, 150, 0, true},
-        {YellowCard, 90, 150, 0, false},
+        {GreenArmor, 90, 150, 0, false}, {BlueArmor, 90, 200, 0, true},       {LargeHealth, 100, 150, 0, true},
+        {HealthBonus, 91, 150, 0, true}, {HealthSphere, 190, 150, 0, true},   {MegaSphere, 200, 200, 0, true},
+        {ShellBox, 90, 150, 0, true},    {Shotgun, 90, 150, 16, true},        {BlueCard, 90, 150, 0, true},
+        {YellowCard, 90, 150, 0, false}, {SmallHealth, 100, 150, 0, true},    {ArmorBonus, 90, 151, 0, true},
+        {Berserk, 100, 150, 0, true},    {Invulnerability, 90, 150, 0, true},
     };
     for (const auto& [item, health, armor, shells, taken] : cases) {
         BotLevel level;

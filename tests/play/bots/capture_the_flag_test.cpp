@@ -5,6 +5,7 @@
 #include "core/config/command_line.h"
 #include "game/flow/level_entry.h"
 #include "play/combat/damage.h"
+#include "play/player/rebirth.h"
 #include "render/palette/translations.h"
 #include "support/bot_match.h"
 #include "support/printed.h"
@@ -61,6 +62,22 @@ TEST_F(CaptureTheFlag, ACaptureScoresForTheWholeTeam) {
     WalkOver(RedBase);
     EXPECT_EQ(std::tie(player.fragCount, Bots[0].frags, Bots[1].frags), std::tuple(10, 10, 0));
     EXPECT_TRUE(!player.carriesFlag && IsAt(BlueFlag, BlueBase) && IsAt(RedFlag, RedBase));
+}
+
+TEST_F(CaptureTheFlag, TheBlueTeamStartsAtTheTeamStartsAndTheRedAtTheDeathmatchOnes) {
+    Start();
+    for (const char* team : {"blue", "Blue", "red"}) {
+        player.userInfo.team = team;
+        for (int birth = 0; birth < 4; ++birth) {
+            AActor& old = *player.body;
+            old.player = nullptr;
+            old.Remove();
+            G_PlacePlayer(0);
+            const bool atTeamStart = player.body->y == Units(704);
+            EXPECT_EQ(atTeamStart, team[0] != 'r') << team;
+            EXPECT_EQ(player.body->y == Units(64), team[0] == 'r') << team;
+        }
+    }
 }
 
 TEST_F(CaptureTheFlag, ADroppedFlagGoesHomeWhenTouchedOrLeftLongEnough) {

@@ -60,6 +60,24 @@ TEST(Rail, PiercesEverythingUpToTheFirstInvulnerableActor) {
     EXPECT_EQ(level.Count(ActorType::Blood), 2);
 }
 
+TEST(Rail, WorksTheLinesItPassesAndEndsAtATooHighSill) {
+    for (const int sill : {0, 40}) {
+        content::MapBuilder map = Arena();
+        map.Room(Box(900, 900, 960, 960), {.tag = 1});
+        map.Room(Box(900, 0, 960, 60), {.tag = 2});
+        map.Room(Box(228, 0, 244, 1024), {.floor = sill});  // the rail flies at a height of 36
+        map.Line({200, 400}, {200, 600}).On(LineActivation::ProjectileCross, LineSpecial::FloorUpBy, {1, 64, 16});
+        map.Line({300, 400}, {300, 600}).On(LineActivation::ProjectileCross, LineSpecial::FloorUpBy, {2, 64, 16});
+        TestLevel level(map);
+        const AActor& dummy = SpawnDummy(level, {400, 512});
+        P_FireRail(level.Player(), 50, 0);
+        level.Run(5);
+        EXPECT_EQ(level.SectorTagged(1).floorHeight, Units(16)) << sill;
+        EXPECT_EQ(level.SectorTagged(2).floorHeight, Units(sill == 0 ? 16 : 0)) << sill;
+        EXPECT_EQ(DamageTo(dummy), sill == 0 ? 50 : 0) << sill;
+    }
+}
+
 TEST(Splash, FallsOffWithDistanceAndPushesAway) {
     TestLevel level(Arena());
     AActor& spot = level.Spawn(ActorType::Puff, {98, 512});

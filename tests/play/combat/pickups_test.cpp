@@ -105,6 +105,39 @@ TEST(Pickups, DropsHoldHalfAndTheOutermostSkillsDouble) {
     }
 }
 
+TEST(Pickups, AmmunitionForAnEmptyKindBringsOutABetterWeapon) {
+    const struct {
+        Weapon ready, owned;
+        AmmoType type;
+        int before;
+        Weapon pending;
+    } cases[] = {
+        {Weapon::Fist, Weapon::Fist, AmmoType::Bullets, 0, Weapon::Pistol},
+        {Weapon::Fist, Weapon::Chaingun, AmmoType::Bullets, 0, Weapon::Chaingun},
+        {Weapon::Pistol, Weapon::Chaingun, AmmoType::Bullets, 0, Weapon::NoChange},
+        {Weapon::Fist, Weapon::Chaingun, AmmoType::Bullets, 1, Weapon::NoChange},
+        {Weapon::Pistol, Weapon::Shotgun, AmmoType::Shells, 0, Weapon::Shotgun},
+        {Weapon::Fist, Weapon::Fist, AmmoType::Shells, 0, Weapon::NoChange},
+        {Weapon::Pistol, Weapon::PlasmaGun, AmmoType::Cells, 0, Weapon::PlasmaGun},
+        {Weapon::Shotgun, Weapon::PlasmaGun, AmmoType::Cells, 0, Weapon::NoChange},
+        {Weapon::Fist, Weapon::RocketLauncher, AmmoType::Rockets, 0, Weapon::RocketLauncher},
+        {Weapon::Pistol, Weapon::RocketLauncher, AmmoType::Rockets, 0, Weapon::NoChange},
+    };
+    TestLevel level(Arena());
+    PlayerRecord& player = level.Record();
+    for (const auto& [ready, owned, type, before, pending] : cases) {
+        SCOPED_TRACE(testing::Message() << int(ready) << " " << int(owned) << " " << int(type) << " " << before);
+        player.ammo.fill(0);
+        player.ammo[type] = before;
+        player.weaponOwned.fill(false);
+        player.weaponOwned[owned] = true;
+        player.readyWeapon = ready;
+        player.pendingWeapon = Weapon::NoChange;
+        EXPECT_TRUE(P_GiveAmmo(player, type, 1));
+        EXPECT_EQ(player.pendingWeapon, pending);
+    }
+}
+
 TEST(Pickups, InCooperativePlayWeaponsAndKeysStayForTheOthers) {
     TestLevel level(Arena(), {.players = 2});
     Multiplayer = true;

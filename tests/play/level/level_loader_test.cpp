@@ -10,6 +10,7 @@
 #include "play/movement/cells.h"
 #include "play/movement/sight.h"
 #include "render/palette/tinted_colormaps.h"
+#include "render/textures/flats.h"
 #include "render/textures/textures.h"
 #include "support/errors.h"
 #include "support/test_level.h"
@@ -165,6 +166,15 @@ TEST(LevelLoader, RefusesAMissingMapOrABareMarker) {
     EXPECT_TRUE(Sectors.empty());
 }
 
+TEST(LevelLoader, ShowsTheStandInFlatForOneThatIsMissing) {
+    MapBuilder map = TwoRooms();
+    map.Room(Box(512, 64, 768, 192), {.floorFlat = "NOSUCH"});
+    TestLevel level(map);
+    const Sector& odd = SectorAtPoint(Units(600), Units(100));
+    EXPECT_EQ(odd.floorFlat, R_FlatNumForName("-NOFLAT-"));
+    EXPECT_NE(odd.ceilingFlat, odd.floorFlat);
+}
+
 TEST(LevelLoader, ClearsTheTwoSidedFlagOfAWall) {
     content::MapRecords records = TwoRooms().Records();
     for (content::LineRecord& line : records.lines) line.flags |= content::line_flag::TwoSided;
@@ -198,6 +208,7 @@ TEST(LevelLoader, TakesColoursAndOpacityFromLines) {
     map.Line({0, 0}, {64, 0}).Special(LineSpecial::SectorSetUp, {7, 1}).Front({.upper = "FF8000", .lower = "000040"});
     map.Line({64, 0}, {128, 0}).Special(LineSpecial::HeightSource, {99}).Front({.upper = "WALL2", .lower = "80FF0000"});
     map.Line({128, 0}, {192, 0}).Special(LineSpecial::TranslucentLine, {5, 128});
+    map.Line({192, 0}, {256, 0}).Special(LineSpecial::TranslucentLine, {0, 64});  // itself
     map.Between(0, 1).Special(LineSpecial::IdentifyLine, {5});
     TestLevel level(map);
 
@@ -206,7 +217,12 @@ TEST(LevelLoader, TakesColoursAndOpacityFromLines) {
     EXPECT_EQ(Sectors[0].floorColormaps->Tint, RgbWhite);
     EXPECT_EQ(Sectors[0].lowerColormap, 0x80FF0000u);
     EXPECT_EQ(Sectors[0].upperColormap, 0u);
-    for (const Line& line : Lines) EXPECT_EQ(line.translucency, line.id == 5 ? 128 : 255);
+    for (const Line& line : Lines) {
+        if (line.translucency != 64) {
+            EXPECT_EQ(line.translucency, line.id == 5 ? 128 : 255);
+        }
+    }
+    EXPECT_EQ(std::ranges::count(Lines, 64, &Line::translucency), 1);
     EXPECT_EQ(std::ranges::count(Lines, 5, &Line::id), 2);
 }
 

@@ -66,6 +66,13 @@ TEST(PlayerCommands, SwimAndFlyUpwards) {
     level.Run(Seconds(5));
     EXPECT_GT(level.Player().z, Units(30));
 
+    // Jumping while flying sets a rise of 3 units a tic, which does not build up.
+    for (int tic = 0; tic < 3; ++tic) {
+        const FixedPoint before = level.Player().z;
+        level.Run(1, JumpCommand);
+        EXPECT_NEAR(level.Player().z - before, Units(3), FixedOne / 8) << tic;
+    }
+
     level.Record().cheats = {};
     Sectors[0].waterZone = 1;
     level.PlacePlayer({256, 256});
@@ -86,6 +93,19 @@ TEST(PlayerCommands, AreHeldBackByCheatsAndTeleports) {
     EXPECT_EQ(level.RunUntil([&] { return level.Player().velY != 0; }, {.forward = RunMove}), 19);
     level.Run(Seconds(2), {.forward = RunMove});
     EXPECT_GT(level.Player().y, Units(600));
+}
+
+TEST(PlayerCommands, WithoutMomentumStopAtOnceWhenTheyEnd) {
+    TestLevel level(Shaft());
+    level.Run(5, {.forward = RunMove});
+    EXPECT_NE(level.Player().velX, 0);
+    level.Record().cheats = Cheat::NoMomentum;
+    level.Run(1, {.forward = RunMove});
+    EXPECT_EQ(level.Player().velX, 0);
+    const FixedPoint x = level.Player().x;
+    level.Run(3);
+    EXPECT_EQ(level.Player().x, x);
+    EXPECT_EQ(level.Record().bobVelX | level.Record().bobVelY, 0);
 }
 
 TEST(PlayerCommands, ChooseWeapons) {

@@ -182,6 +182,21 @@ TEST(Weapons, PatchedAmmunitionNeverIndexesWildlyOrGoesNegative) {
     EXPECT_EQ(level.Record().ammo[AmmoType::Shells], 0);
 }
 
+TEST(Weapons, AStateWithOffsetsMovesTheSpriteAndOneWithoutLeavesItAndTheFlashFollows) {
+    TestLevel level(Arena());
+    constexpr StateId First{StateCount - 2}, Second{StateCount - 1};
+    ActorStateTable[First] = {.tics = 1, .next = Second, .param1 = 3, .param2 = -4};
+    ActorStateTable[Second] = {.tics = 5, .next = Second};
+    P_SetWeaponSprite(level.Record(), WeaponLayer::Weapon, First);
+    const WeaponSprite& weapon = level.Record().weaponSprites[WeaponLayer::Weapon];
+    EXPECT_EQ(std::pair(weapon.x, weapon.y), std::pair(Units(3), Units(-4)));
+    level.Run();
+    EXPECT_EQ(weapon.state, &ActorStateTable[Second]);
+    EXPECT_EQ(std::pair(weapon.x, weapon.y), std::pair(Units(3), Units(-4)));
+    const WeaponSprite& flash = level.Record().weaponSprites[WeaponLayer::Flash];
+    EXPECT_EQ(std::pair(flash.x, flash.y), std::pair(Units(3), Units(-4)));
+}
+
 TEST(Weapons, PatchedStatesAreRefusedOrCutShort) {
     TestLevel level(Arena());
     constexpr StateId Spare{StateCount - 1};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "play/combat/damage.h"
 #include "support/errors.h"
@@ -282,3 +283,25 @@ TEST(PolyobjectSetUp, RejectsAnOutlineThatRunsIntoALoop) {
 }
 
 }  // namespace
+// A turning polyobject pushes with its speed over 256, a moving one with its speed over 8 (a moving speed of 128 is 16
+// units a tic), never below 1 or above 4.
+TEST(Polyobjects, PushWhatTheyMeetAsHardAsTheyGo) {
+    const struct {
+        LineSpecial special;
+        SpecialArgs args;
+        double push;
+    } cases[] = {
+        {PolyTurnLeft, {1, 8, 64}, 1},  {PolyTurnLeft, {1, 16, 64}, 2},    {PolyTurnLeft, {1, 24, 64}, 3},
+        {PolyTurnLeft, {1, 64, 64}, 4}, {PolyMove, {1, 128, East, 64}, 2}, {PolyMove, {1, 16, East, 64}, 1},
+    };
+    for (const auto& [special, args, push] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        TestLevel level(ThreeSquares());
+        level.PlacePlayer({52, 0});
+        ASSERT_TRUE(RunSpecial(special, args));
+        const int tics = level.RunUntil([&] { return level.Player().velX != 0 || level.Player().velY != 0; });
+        ASSERT_LT(tics, Seconds(2));
+        const double speed = std::hypot(FixedToFloat(level.Player().velX), FixedToFloat(level.Player().velY));
+        EXPECT_NEAR(speed, push, 0.01);
+    }
+}

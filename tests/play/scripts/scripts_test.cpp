@@ -339,6 +339,32 @@ TEST(Scripts, ForAnotherMapWaitThereAndRunNewestFirst) {
     EXPECT_TRUE(Level.record->deferredScripts.empty());
 }
 
+TEST(Scripts, ASuspensionForAnotherMapHoldsItsScriptThereUntilStartedAgain) {
+    ScriptAssembler code;
+    Counter(code.OpenScript(3));
+    content::WadFile wad;
+    ScriptedRoom(code.Assemble()).AddTo(wad, "MAP10");
+    TestLevel level(wad);
+    EXPECT_TRUE(RunSpecial(SuspendScript, {3, 10}));
+
+    FLZOMemFile file;
+    file.OpenInMemory();
+    FObjectArchive writing(file);
+    P_PutDeferredScripts(writing, *G_MapRecordByName("MAP10"));
+    writing.ReleaseFile();
+    G_StartGameOnMap("MAP10");
+    file.ReadKeptImage();
+    FObjectArchive reading(file);
+    P_GetDeferredScripts(reading, *Level.record);
+    P_DoDeferredScripts();
+
+    const Values held = WatchVariable(level, 5);
+    EXPECT_EQ(held, Values(5, held.front()));
+    Start(3);
+    const Values going = WatchVariable(level, 3);
+    EXPECT_EQ(going, (Values{held.front() + 1, held.front() + 2, held.front() + 3}));
+}
+
 TEST(Scripts, ComeBackFromASnapshotMidWait) {
     ScriptAssembler code;
     Counter(code.OpenScript(1));

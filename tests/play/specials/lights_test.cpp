@@ -72,6 +72,7 @@ TEST(Lights, SectorKindsShowTheirLevelsAndKeepOnlyWhatStillMatters) {
         {HurtingStrobe, {160, 200}, HurtingStrobe},
         {GlowingLight, {168, 176, 184, 192}, None},
         {FireLight, {176, 184, 200}, None},
+        {SecondSky, {200}, SecondSky},  // no light, but a sky of its own
     };
     for (const auto& [kind, levels, kindLeft] : cases) {
         TestLevel level(LitRoom(int(kind) | SECTOR_Secret));
@@ -79,6 +80,7 @@ TEST(Lights, SectorKindsShowTheirLevelsAndKeepOnlyWhatStillMatters) {
         EXPECT_EQ(std::set(seen.begin(), seen.end()), levels) << int(kind);
         EXPECT_EQ(Sectors[0].special, int(kindLeft) | SECTOR_Secret);
         EXPECT_EQ(TotalSecrets, 1);
+        EXPECT_EQ(Sectors[0].sky, kind == SecondSky ? OwnSkyBit : 0) << int(kind);
     }
 }
 

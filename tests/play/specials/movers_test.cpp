@@ -107,6 +107,7 @@ TEST_F(Movers, EndWhereAndWhenTheirSpecialSays) {
         {GeneralCeiling, {0, 2, Up}, 32, 128, 1},
         {GeneralCeiling, {0, 3, 0}, 32, 144, 17},
         {GeneralCeiling, {0, 6, Up}, 32, 176, 17},
+        {GeneralCeiling, {0, 6, 0}, 32, 144, 17},
         {CrushAndStay, {10}, 32, 40, 121},
         {CrushOnce, {10}, 32, 160, 121 + 241},
         {TwoSpeedCrushOnce, {16, 10}, 32, 160, 121 + 61},
@@ -230,6 +231,18 @@ TEST_F(Movers, CrushersHaltAndResume) {
     RunSpecial(HaltFloorCrush, {Stage});
     EXPECT_EQ(Floors(1), std::vector{35});
     EXPECT_EQ(stage.floorEffect, nullptr);
+}
+
+TEST_F(Movers, ALiftSinksToItsLowestNeighbourCeilingOrStaysAboveIt) {
+    constexpr int ToLowestCeiling = 3, Second = 8;
+    for (const auto& [floor, lowest] : {std::pair{150, 128}, {100, 100}}) {
+        SetStage(floor, 200);
+        ASSERT_TRUE(RunSpecial(GeneralLift, {Stage, UnitPerTic, Second, ToLowestCeiling}));
+        const std::vector<int> seen = Floors(Seconds(1));
+        EXPECT_EQ(std::ranges::min(seen), lowest) << floor;
+        RunUntilIdle();
+        EXPECT_EQ(Floor(), floor);
+    }
 }
 
 TEST_F(Movers, LiftTurnsBackFromABlockedRider) {

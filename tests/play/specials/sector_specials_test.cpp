@@ -241,6 +241,26 @@ TEST(Pushers, StreamsDependOnHeightThePushBitAndTheCvar) {
     }
 }
 
+// Under a heights transfer the surface is the control sector's floor, here 20 high: wind blows fully above it, half
+// while the eyes are above it, and not at all once they are under; a current pushes only below it.
+TEST(Pushers, DeepWaterDecidesWhatTheStreamsReach) {
+    const struct {
+        LineSpecial special;
+        int height, surface, strength;
+    } cases[] = {
+        {Wind, 40, 20, 64}, {Wind, 0, 20, 32}, {Wind, 0, 60, 0}, {Current, 10, 20, 64}, {Current, 40, 20, 0},
+    };
+    for (const auto& [special, height, surface, strength] : cases) {
+        TestLevel level(Controlled(special, {1, 0, 0, 1}, SECTOR_Push));
+        Sector& control = level.SectorTagged(2);
+        control.floorHeight = Units(surface);
+        level.SectorTagged(1).heightSource = &control;
+        level.Player().z = Units(height);
+        level.Run();
+        EXPECT_EQ(level.Player().velX, strength * 512) << int(special) << " " << height << " " << surface;
+    }
+}
+
 TEST(Pushers, PointsPushOrPullUntilTheyAreRemoved) {
     for (const auto& [type, tag, sign] : {std::tuple(ActorType::PushPoint, 1, -1), {ActorType::PullPoint, 0, 1}}) {
         MapBuilder map = Controlled(PointPush, {tag, 5, 100}, SECTOR_Push);

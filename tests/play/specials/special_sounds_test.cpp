@@ -5,10 +5,12 @@
 #include "core/exit_functions.h"
 #include "core/text/strings.h"
 #include "game/flow/level_entry.h"
+#include "play/polyobjects/polyobjects.h"
 #include "sound/channels.h"
 #include "sound/sequences.h"
 #include "support/sound_data.h"
 #include "support/special_calls.h"
+#include "world/polyobject.h"
 
 namespace {
 
@@ -181,6 +183,19 @@ TEST_F(SpecialSounds, OfSwitchesComeWithEachFlip) {
     level.LineWith(Brighten).special = Exit;
     level.Use();
     EXPECT_EQ(Heard(), "switches/exitbutn");
+}
+
+TEST_F(SpecialSounds, OfAPolyobjectCanBeAskedForByName) {
+    Polyobject& door = *PO_FindPolyobj(Stage);
+    S_StartNamedPolySequence(door, "platform");
+    EXPECT_EQ(Listen(2), "Platform");
+    EXPECT_EQ(SoundChannels()[0].Origin, SoundOrigin(door.StartSpot));
+    S_StartNamedPolySequence(door, "NoSuchSequence");  // leaves the one that runs alone
+    EXPECT_EQ(Listen(1), "Platform");
+    S_StartNamedPolySequence(door, "FLOOR");
+    EXPECT_EQ(Listen(1), "Floor");
+    S_StopPolySequence(door);
+    EXPECT_EQ(Listen(1), "-");
 }
 
 TEST_F(SpecialSounds, OfScriptsNeedALineOrAnActivatorOnlyInPart) {

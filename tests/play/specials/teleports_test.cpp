@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "play/movement/line_geometry.h"
+#include "play/movement/position.h"
 #include "support/special_calls.h"
 
 namespace {
@@ -75,6 +76,18 @@ TEST_F(Teleports, LineToLineReversedComesOutOfTheBack) {
     ASSERT_TRUE(RunSpecial(LineTeleport, {1, 2, 1}, &player, &source));
     ExpectPlayer({704, 128}, 26, 90, {0, 4});
     EXPECT_EQ(P_SideOfLine(player.x, player.y, target), BackSide);
+}
+
+TEST_F(Teleports, TakeAMonsterThatCrossesWithoutTheCrossingFlag) {
+    source.flags.Set(LineFlag::Repeatable);
+    for (const bool flagged : {true, false}) {
+        const int y = flagged ? 200 : 140;  // for places apart on the target line
+        AActor& monster = level.Spawn(ActorType::Sentry, {120, y});
+        monster.flags2.Set(ActorFlag2::MCROSS, flagged);
+        ASSERT_TRUE(P_AttemptMove(monster, Units(136), Units(y)));
+        EXPECT_GT(monster.x, Units(512)) << flagged;
+        EXPECT_LE(monster.y, Units(128)) << flagged;
+    }
 }
 
 TEST_F(Teleports, RefuseMissilesTheBackSideAndWhatIsMissing) {

@@ -2,6 +2,7 @@
 
 #include "core/config/command_line.h"
 #include "core/files/whole_file.h"
+#include "core/text/strings.h"
 #include "render/palette/palette.h"
 #include "support/errors.h"
 #include "support/printed.h"
@@ -68,6 +69,9 @@ TEST(Screenshots, AreNumberedPcxFilesAndFailuresAreReported) {
     EXPECT_EQ(file.back(), BlueOf(PaletteRgb[255]));
 
     EXPECT_EQ(OutputOf("screenshot no/x"), "M_ScreenShot: Could not write no/x\n");
+
+    for (int number = 2; number < 10000; ++number) folder.Write(Format("VARN%04d.pcx", number), "");
+    EXPECT_EQ(OutputOf("screenshot"), "M_ScreenShot: Delete some screenshots\n");
 }
 
 }  // namespace

@@ -57,6 +57,18 @@ TEST(Text, EscapesChangeTheColour) {
     EXPECT_THAT(colorsOf(-1, "x"), ElementsAre(6));
 }
 
+TEST(Text, ALineEndStartsAgainAtTheLeftOneLineLower) {
+    StartTestScreen();
+    DCanvas canvas(22, 20, 8);
+    const CanvasLock lock(canvas);
+    canvas.PutString(TextColor::Red, 2, 1, "x\nxx");
+    const auto inked = [&](int x, int y) { return PixelAt(canvas, x, y) != 0; };
+    EXPECT_TRUE(inked(2, 1));
+    EXPECT_FALSE(inked(6, 1));
+    EXPECT_TRUE(inked(2, 1 + MessageLineHeight));
+    EXPECT_TRUE(inked(6, 1 + MessageLineHeight));
+}
+
 TEST(Text, ConsoleGlyphsAreMaskedAndClippedByWholeCharacters) {
     content::Picture sheet(128, 128);
     for (int glyph = 0; glyph < 256; ++glyph) sheet.At(glyph % 16 * 8 + 1, glyph / 16 * 8 + 2) = glyph;

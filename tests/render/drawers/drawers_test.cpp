@@ -41,31 +41,51 @@ std::vector<Value> Counting(int count) {
     return values;
 }
 
+// Each style is told by its pixel: lit (the colormap adds one), translated (and then lit), unlit, or one fill colour.
 TEST(Drawers, GroupedColumnsHoldExactlyTheTexelsOfTheirRows) {
     constexpr int Columns = 11;
+    constexpr std::uint8_t FillColor = 77;
     Target target(8);
     FourColumnMethod = true;
     const auto identity = Counting<std::uint8_t>(256);
+    std::vector<std::uint8_t> lighter(256), reversed(256);
+    for (int i = 0; i < 256; ++i) {
+        lighter[i] = static_cast<std::uint8_t>(i + 1);
+        reversed[i] = static_cast<std::uint8_t>(255 - i);
+    }
+    const std::pair<ColumnStyle, std::uint8_t (*)(int)> styles[] = {
+        {ColumnStyle::Plain, [](int texel) { return static_cast<std::uint8_t>(texel + 1); }},
+        {ColumnStyle::Translated, [](int texel) { return static_cast<std::uint8_t>(255 - texel + 1); }},
+        {ColumnStyle::Unlit, [](int texel) { return static_cast<std::uint8_t>(texel); }},
+        {ColumnStyle::Fill, [](int) { return FillColor; }},
+    };
     std::mt19937 random(1);
-    for (int round = 0; round < 300; ++round) {
-        target.canvas.FillRect(0, 0, Columns, Height, 0);
-        std::vector<std::uint8_t> expected(Columns * Height);
-        ColumnJob job{.ColumnSource = identity.data(), .ColumnMask = 127, .ColumnColormap = identity.data()};
-        R_PaintColumns(job, ColumnStyle::Plain, round % 4, Columns - 1, [&](ColumnDrawer draw) {
-            // Runs in any order, overlapping or empty, from heavily shrunk to hugely enlarged.
-            for (int runs = random() % 4; runs > 0; --runs) {
-                job.ColumnTop = random() % Height;
-                job.ColumnBottom = random() % Height;
-                job.ColumnFrac = random();
-                job.ColumnStep = random() % (1 << 18) >> round % 14;
-                draw(job);
-                for (int y = job.ColumnTop; y <= job.ColumnBottom; ++y) {
-                    expected[y * Columns + job.ColumnX] =
-                        (job.ColumnFrac + (y - job.ColumnTop) * job.ColumnStep) >> 16 & 127;
+    for (const auto& [style, pixelOf] : styles) {
+        for (int round = 0; round < 300; ++round) {
+            target.canvas.FillRect(0, 0, Columns, Height, 0);
+            std::vector<std::uint8_t> expected(Columns * Height);
+            ColumnJob job{.ColumnSource = identity.data(),
+                          .ColumnMask = 127,
+                          .ColumnColormap = lighter.data(),
+                          .ColumnTranslation = reversed.data(),
+                          .DrawFlatColor = FillColor};
+            R_PaintColumns(job, style, round % 4, Columns - 1, [&](ColumnDrawer draw) {
+                // Runs in any order, overlapping or empty, from heavily shrunk to hugely enlarged.
+                for (int runs = random() % 4; runs > 0; --runs) {
+                    job.ColumnTop = random() % Height;
+                    job.ColumnBottom = random() % Height;
+                    job.ColumnFrac = random();
+                    job.ColumnStep = random() % (1 << 18) >> round % 14;
+                    draw(job);
+                    for (int y = job.ColumnTop; y <= job.ColumnBottom; ++y) {
+                        expected[y * Columns + job.ColumnX] =
+                            pixelOf((job.ColumnFrac + (y - job.ColumnTop) * job.ColumnStep) >> 16 & 127);
+                    }
                 }
-            }
-        });
-        ASSERT_EQ(V_GetBlock(target.canvas, {0, 0, Columns, Height}), expected) << round;
+            });
+            ASSERT_EQ(V_GetBlock(target.canvas, {0, 0, Columns, Height}), expected)
+                << static_cast<int>(style) << " " << round;
+        }
     }
 }
 

@@ -32,6 +32,7 @@ TEST(Colors, AreFoundByNameAndSetWithoutRunningCommands) {
     EXPECT_FALSE(V_LookupColorName("heading"));
     C_ExecuteText("setcolor dimcolor sea green; setcolor dimcolor nothing");
     EXPECT_EQ(C_LookupCVar("dimcolor")->Text(), "2e2e 8b8b 5757");
+    EXPECT_EQ(OutputOf("setcolor dimcolor"), "Usage: setcolor <cvar> <color>\n");
     C_ExecuteText("setcolor \"x;wipetype\" sea green");
     EXPECT_EQ(C_LookupCVar("wipetype")->Text(), "1");
 }
@@ -90,6 +91,16 @@ TEST(Palette, ColormapsFadeInPlaceAndInvert) {
     CurrentBits = 32;
     V_RebuildAllColormaps();
     EXPECT_EQ(GamePalette.ColormapBuffer[16 * 256], MakeRgb(127, 0, 0));
+}
+
+TEST(Palette, TheConsoleTintsTheMapsAndTellsHowToAsk) {
+    StartTestScreen();
+    EXPECT_EQ(OutputOf("testblend red; testfade; testcolor"),
+              "testblend <color> <amount>\ntestfade <color>\ntestcolor <color>\n");
+    EXPECT_EQ(DefaultColormapSet.Maps[NearWhite], NearWhite);
+    C_ExecuteText("testcolor \"ff 00 00\"");
+    EXPECT_EQ(DefaultColormapSet.Maps[NearWhite], PureRed + 1);
+    EXPECT_EQ(DefaultColormapSet.Maps[PureRed], PureRed);
 }
 
 TEST(Palette, TintedSetsAreShared) {

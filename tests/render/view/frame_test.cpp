@@ -8,7 +8,9 @@
 #include "core/console/command.h"
 #include "core/console/cvar.h"
 #include "core/text/strings.h"
+#include "render/canvas/canvas.h"
 #include "render/canvas/screen.h"
+#include "render/palette/palette.h"
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
 #include "render/view/draw_segs.h"
@@ -48,6 +50,41 @@ TEST(Frame, CoversEveryPixelInEveryModeSizeAndDetail) {
                 EXPECT_EQ(stage.Draw().Count(MarkerColor), underBar) << width << ", " << blocks << ", " << detail;
             }
         }
+    }
+}
+
+// Under even light the 8-bit frame shows each texel's own index; through the light visor, the 32-bit frame must show
+// that texel in its colour at the visor's light level, at every detail.
+TEST(Frame, ThirtyTwoBitPixelsAreTheTexelsOfTheIndexedFrameAtEveryDetail) {
+    ViewStage stage(CourtyardMap());
+    constexpr int Width = 320, Height = 200;
+    constexpr Rgb Unpainted = 0x00FE01FD;
+    int turn = 0;
+    for (const char* detail : {"1; r_detail 0", "1; r_detail 3", "0; r_detail 1", "0; r_detail 3"}) {
+        SCOPED_TRACE(detail);
+        stage.SetMode(Width, Height);
+        C_ExecuteText(Format("screenblocks 11; r_columnmethod %s", detail));
+        stage.Look({560, 520}, turn += 47, 10);
+        LocalPlayer().fixedColormap = FC_None;
+        const Snapshot texels = stage.Draw();
+
+        V_ApplyScreenMode(Width, Height, 32);
+        LocalPlayer().fixedColormap = FC_LightVisor;
+        DCanvas& screen = *ScreenCanvas;
+        const CanvasLock lock(screen);
+        screen.FillRect(0, 0, Width, Height, Unpainted);
+        stage.Render();
+        const Rgb* const visorLight = GamePalette.ColormapBuffer.data() + FC_LightVisor * PaletteSize;
+        int unpainted = 0, wrong = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const Rgb pixel = screen.Row<Rgb>(y)[x];
+                unpainted += pixel == Unpainted;
+                wrong += pixel != visorLight[texels.At(x, y)];
+            }
+        }
+        EXPECT_EQ(unpainted, 0);
+        EXPECT_EQ(wrong, 0);
     }
 }
 

@@ -175,10 +175,26 @@ TEST(DeepWater, ShowsItsSurfaceFromAboveAndItsBedFromBelow) {
     EXPECT_EQ(SceneTint.color, 0x004FA5u);
     EXPECT_NEAR(SceneTint.alpha, 0.5, 0.01);
 
+    // Under a control sector open to the sky there is nothing but its floor, above and below.
+    const int ceilingFlat = control.ceilingFlat;
+    control.ceilingFlat = SkyFlat;
+    const Snapshot sealed = stage.Draw();
+    EXPECT_EQ(RampAt(sealed, 60, 10), RampOf("POND"));
+    EXPECT_EQ(RampAt(sealed, 60, 190), RampOf("POND"));
+    EXPECT_EQ(sealed.Count(MarkerColor), 0);
+    control.ceilingFlat = ceilingFlat;
+
     LocalPlayer().viewZ = Units(110);
     const Snapshot overhead = stage.Draw();
     EXPECT_EQ(RampAt(overhead, 60, 190), RampOf("POND"));
     EXPECT_EQ(above.Count(MarkerColor) + below.Count(MarkerColor) + overhead.Count(MarkerColor), 0);
+
+    // And over one whose floor is open to the sky there is nothing but its ceiling.
+    control.floorFlat = SkyFlat;
+    const Snapshot open = stage.Draw();
+    EXPECT_EQ(RampAt(open, 60, 10), RampOf("FLOOR2"));
+    EXPECT_EQ(RampAt(open, 60, 190), RampOf("FLOOR2"));
+    EXPECT_EQ(open.Count(MarkerColor), 0);
 }
 
 TEST(DeepWater, OfTheAlwaysUsedKindIsSeenFromBelowByACameraOutsideIt) {
