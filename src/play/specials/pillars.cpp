@@ -1,7 +1,5 @@
 #include "play/specials/pillars.h"
 
-#include <algorithm>
-
 #include "core/archive/object_archive.h"
 #include "play/specials/neighbours.h"
 #include "play/specials/sector_effect.h"
@@ -26,11 +24,10 @@ Targets OpenHeights(const Sector& sector, FixedPoint floorDistance, FixedPoint c
     };
 }
 
-// The speed that covers `distance` in the time that `speed` takes for `longest`.
+// The speed that covers `distance` in the time that `speed` takes for `longest`. The product and the quotient are
+// both truncated, so even a distance equal to `longest` can give a little less than `speed`.
 FixedPoint MatchedSpeed(FixedPoint speed, FixedPoint distance, FixedPoint longest) {
-    if (longest == 0) return 0;
-    if (distance == longest) return speed;
-    return SaturateToInt((std::int64_t{speed} * distance >> FractionBits) * FixedOne / longest);
+    return FixDivide(FixedProduct(speed, distance), longest);
 }
 
 class DPillar final : public DMover {
@@ -47,8 +44,16 @@ public:
         const int inwards = static_cast<int>(FloorDirection());
         const FixedPoint floorWay = SaturateToInt((std::int64_t{floorTarget} - affected.floorHeight) * inwards);
         const FixedPoint ceilingWay = SaturateToInt((std::int64_t{affected.ceilingHeight} - ceilingTarget) * inwards);
-        floorSpeed = MatchedSpeed(speed, floorWay, std::max(floorWay, ceilingWay));
-        ceilingSpeed = MatchedSpeed(speed, ceilingWay, std::max(floorWay, ceilingWay));
+        // The plane with further to go moves at the full speed; on a tie that is the ceiling.
+        if (floorWay == 0 && ceilingWay == 0) {
+            floorSpeed = ceilingSpeed = 0;
+        } else if (ceilingWay < floorWay) {
+            floorSpeed = speed;
+            ceilingSpeed = MatchedSpeed(speed, ceilingWay, floorWay);
+        } else {
+            ceilingSpeed = speed;
+            floorSpeed = MatchedSpeed(speed, floorWay, ceilingWay);
+        }
         StartSound("Floor");
     }
 

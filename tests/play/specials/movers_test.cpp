@@ -282,6 +282,17 @@ TEST_F(Movers, PillarOpensWithBothPlanesArrivingTogether) {
     EXPECT_EQ(std::pair(Floor(), Ceiling()), std::pair(0, 200));
 }
 
+// Planes the same distance apart: the floor's speed is worked out from the ceiling's, truncated twice.
+TEST_F(Movers, PillarFloorSpeedIsRoundedDownEvenOnATie) {
+    stage.floorHeight += 2;  // the two planes then each have 64 units less one fraction to go
+    ASSERT_TRUE(RunSpecial(ClosePillar, {Stage, 3, 0}));
+    const FixedPoint floor = stage.floorHeight;
+    const FixedPoint ceiling = stage.ceilingHeight;
+    level.Run(1);
+    EXPECT_EQ(stage.floorHeight - floor, 24575);  // 3/8 of a unit is 24576
+    EXPECT_EQ(ceiling - stage.ceilingHeight, 24576);
+}
+
 TEST_F(Movers, PillarAskedToRisePastItsCeilingStillEnds) {
     RunSpecial(ClosePillar, {Stage, 64, 200});
     RunUntilIdle();
