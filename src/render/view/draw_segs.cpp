@@ -49,6 +49,9 @@ DrawSeg& R_TakeDrawSeg(const Seg& seg, int start, int stop) {
         C_DevPrint("MaxDrawSegs increased to %d\n", static_cast<int>(DrawSegs.capacity()));
     }
     DrawSegs.push_back({.seg = &seg, .X1 = start, .X2 = stop});
+    // Room for the most that a wall keeps, so that the pool grows before the wall and not in the middle of it.
+    constexpr int MostValuesPerColumn = 4;
+    ReserveOpenings(OpeningsEnd + static_cast<std::size_t>(MostValuesPerColumn) * (stop + 1 - start));
     return DrawSegs.back();
 }
 

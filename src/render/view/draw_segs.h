@@ -63,6 +63,7 @@ void R_BuildFullClips();
 // Starts a frame: no drawsegs, and every column open.
 void R_RewindDrawSegs();
 
+// Also makes room in the pool behind the slices for four values for each of its columns.
 DrawSeg& R_TakeDrawSeg(const Seg& seg, int start, int stop);
 
 // Room for one value for each of the drawseg's columns until the end of the frame: unset, or copied from a clip array.

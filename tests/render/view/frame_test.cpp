@@ -18,6 +18,7 @@
 #include "render/view/sky.h"
 #include "render/view/view_window.h"
 #include "render/view/viewpoint.h"
+#include "support/printed.h"
 #include "support/simulation_state.h"
 #include "support/view_stage.h"
 #include "world/front_end.h"
@@ -151,6 +152,22 @@ TEST(Frame, ManyThinPillarsOutgrowEveryWorkList) {
     EXPECT_GT(DrawSegs.size(), 256u);
     EXPECT_EQ(whileGrowing.Count(MarkerColor), 0);
     EXPECT_EQ(stage.Draw().DifferencesFrom(whileGrowing), 0);
+}
+
+// The pool behind the drawsegs' clips grows when a wall is stored, for as much as any wall keeps, and not while the
+// wall saves its clips.
+TEST(DrawSegs, MakeRoomForAWallBeforeItsClipsAreSaved) {
+    constexpr int Columns = 1 << 18;  // wider than any screen, so the pool cannot be large enough yet
+    C_ExecuteText("developer 1");
+    R_RewindDrawSegs();
+    const Seg seg;
+    PrintedText printed;
+    const DrawSeg& drawSeg = R_TakeDrawSeg(seg, 0, Columns - 1);
+    printed.Take();
+    for (int slice = 0; slice < 3; ++slice) R_TakeOpenings(drawSeg)[Columns - 1] = static_cast<std::int16_t>(slice);
+    EXPECT_EQ(printed.Take(), "");
+    R_RewindDrawSegs();
+    C_ExecuteText("developer 0");
 }
 
 TEST(Frame, ChangesNothingInTheSimulationButTheSeenFlag) {
