@@ -136,6 +136,7 @@ void Display::Enlarge(const IndexedFrame& frame, std::span<const std::uint32_t, 
     const auto [width, height] = layout.picture;
     const SDL_Rect picture{(target.w - width) / 2, (target.h - height) / 2, width, height};
     PaintBlackAround(target, picture);
+    if (width < frame.size.width || height < frame.size.height) return Shrink(frame, palette, target, picture);
 
     std::array<std::uint32_t, 256> colors;
     std::ranges::transform(palette, colors.begin(), [&](std::uint32_t rgb) {
@@ -154,6 +155,39 @@ void Display::Enlarge(const IndexedFrame& frame, std::span<const std::uint32_t, 
         const std::uint8_t* source = frame.pixels + std::ptrdiff_t{sourceRow} * frame.rowBytes;
         for (int x = 0; x < width; ++x) row[x] = colors[source[columns[x]]];
         convertedRow = sourceRow;
+    }
+}
+
+// Each pixel of a picture smaller than its frame is the average of the frame's pixels that it covers, so that thin
+// lines and the console's small letters stay whole instead of losing every column or row that nearest pixels drop.
+void Display::Shrink(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, SDL_Surface& target,
+                     const SDL_Rect& picture) {
+    const SDL_PixelFormat& format = *target.format;
+    const auto span = [](int index, int from, int to) {
+        const int first = index * from / to;
+        return std::pair{first, std::max(first + 1, (index + 1) * from / to)};
+    };
+    for (int y = 0; y < picture.h; ++y) {
+        const auto [top, bottom] = span(y, frame.size.height, picture.h);
+        std::uint32_t* row = RowOf(target, picture.y + y) + picture.x;
+        for (int x = 0; x < picture.w; ++x) {
+            const auto [left, right] = span(x, frame.size.width, picture.w);
+            std::uint32_t red = 0;
+            std::uint32_t green = 0;
+            std::uint32_t blue = 0;
+            for (int sourceY = top; sourceY < bottom; ++sourceY) {
+                const std::uint8_t* source = frame.pixels + std::ptrdiff_t{sourceY} * frame.rowBytes;
+                for (int sourceX = left; sourceX < right; ++sourceX) {
+                    const std::uint32_t rgb = palette[source[sourceX]];
+                    red += rgb >> 16 & 0xFF;
+                    green += rgb >> 8 & 0xFF;
+                    blue += rgb & 0xFF;
+                }
+            }
+            const auto count = static_cast<std::uint32_t>((bottom - top) * (right - left));
+            row[x] = (red / count) << format.Rshift | (green / count) << format.Gshift |
+                     (blue / count) << format.Bshift | format.Amask;
+        }
     }
 }
 

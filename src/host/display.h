@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -70,6 +71,8 @@ private:
     };
 
     void Enlarge(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, SDL_Surface& target);
+    void Shrink(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, SDL_Surface& target,
+                const SDL_Rect& picture);
     void FitLayout(Size frame, Size windowSize);
     void CenterPointer();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,24 @@ TEST(Display, EnlargesSharplyAndKeepsTheShape) {
             ASSERT_EQ(WindowPixel(x, y), x < 10 || x >= 90 ? 0 : palette[1 + (x - 10) / 40 + y / 30 * 2]);
         }
     }
+}
+
+TEST(Display, ShrinksByAveragingSoThatNoColumnIsLost) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    host::Display display("test");
+    display.Open({400, 300}, false);
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), 400, 300);
+
+    // Columns of red and green, one pixel wide, and a last row of blue: twice the picture's size.
+    std::vector<std::uint8_t> pixels(800 * 600);
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) pixels[y * 800 + x] = y == 599 ? 3 : 1 + x % 2;
+    }
+    const std::array<std::uint32_t, 256> palette{0, 0xFE0000, 0x00FE00, 0x0000FE};
+    display.Present({pixels.data(), {800, 600}, 800}, palette);
+    EXPECT_EQ(WindowPixel(0, 0), 0x7F7F00u);
+    EXPECT_EQ(WindowPixel(399, 298), 0x7F7F00u);
+    EXPECT_EQ(WindowPixel(200, 299), 0x3F3F7Fu);
 }
 
 TEST(Display, RefusesToRunUnseen) {
