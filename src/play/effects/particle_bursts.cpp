@@ -100,7 +100,7 @@ void RailCore(Float3 point, Float3 direction, int steps) {
         Place(*particle, point);
         particle->accZ -= FaintGravity;
         particle->size = 2;
-        Roll();  // spent, so that the core draws as many as it always has
+        Roll();  // each core particle takes one roll more than its jitter, and leaves it unused
         particle->color = P_PaletteIndexOf(White);
     }
 }
