@@ -4,10 +4,9 @@
 
 std::uint32_t GameSeed = 0;
 std::array<std::uint32_t, RandomStreamCount> RandomSeeds{};
+std::uint32_t PresentationSeed = 1;
 
 namespace {
-
-std::uint32_t PresentationSeed = 1;
 
 // Each stream has an increment of its own. The byte comes from the seed before the step.
 int Draw(std::uint32_t& seed, std::uint32_t stream) {

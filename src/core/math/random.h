@@ -86,3 +86,5 @@ void M_PersistRandom(FObjectArchive& archive);
 
 // The same for wipes, menus, particles, sounds and the like, which draw differently on every machine.
 int M_PresentationRandom();
+// Its state, which nothing saves or sends.
+extern std::uint32_t PresentationSeed;

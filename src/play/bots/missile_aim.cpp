@@ -41,11 +41,18 @@ bool TryStep(AActor& missile) {
 bool BOT_FireRocket(AActor& body, const AActor& target, ActorType type) {
     AActor& rocket = SpawnLeadingMissile(body, target, type);
     const FixedPoint launchHeight = rocket.z;
+    // A line crossed on the trial may act on the rocket, but the shot keeps the course it was aimed on.
+    const FixedPoint velX = rocket.velX;
+    const FixedPoint velY = rocket.velY;
+    const FixedPoint velZ = rocket.velZ;
     for (int step = 0; step < TrialSteps; ++step) {
         if (!TryStep(rocket)) {
             rocket.Remove();
             return false;
         }
+        rocket.velX = velX;
+        rocket.velY = velY;
+        rocket.velZ = velZ;
     }
     P_SetThingPosition(rocket, body.x, body.y, launchHeight);
     P_CheckMissileStart(rocket);

@@ -19,11 +19,12 @@ constexpr FixedPoint FaintGravity = 16;
 
 int Roll() { return M_PresentationRandom(); }
 int CentredRoll() { return Roll() - 128; }
-int EitherColor(ParticleColor a, ParticleColor b) { return P_PaletteIndexOf(Roll() < 128 ? a : b); }
+int EitherColor(ParticleColor low, ParticleColor high) { return P_PaletteIndexOf(Roll() < 128 ? low : high); }
+int ByTopBit(ParticleColor set, ParticleColor clear) { return P_PaletteIndexOf((Roll() & 0x80) != 0 ? set : clear); }
 
 int SplashColor(SplashKind kind) {
-    if (kind == SplashKind::Blood) return EitherColor(Red, DarkRed);
-    return EitherColor(DarkGray, kind == SplashKind::Puff ? MidGray : Gray);
+    if (kind == SplashKind::Blood) return ByTopBit(Red, DarkRed);
+    return ByTopBit(DarkGray, kind == SplashKind::Puff ? MidGray : Gray);
 }
 
 // Up to `reach` units out along the angle, a power of two less one.
@@ -99,6 +100,7 @@ void RailCore(Float3 point, Float3 direction, int steps) {
         Place(*particle, point);
         particle->accZ -= FaintGravity;
         particle->size = 2;
+        Roll();  // each core particle takes one roll more than its jitter, and leaves it unused
         particle->color = P_PaletteIndexOf(White);
     }
 }
@@ -131,7 +133,7 @@ void P_SparkParticles(int count, FixedPoint x, FixedPoint y, FixedPoint z, Binar
         Particle* const particle = P_JitterParticle(10);
         if (!particle) return;
         particle->size = 2;
-        particle->color = EitherColor(Orange, Amber);
+        particle->color = ByTopBit(Orange, Amber);
         particle->velZ -= Roll() << 9;
         particle->accZ -= FixedOne / 8;
         particle->accX += CentredRoll() * 8;

@@ -31,14 +31,15 @@ Tail TailOf(const AActor& actor) {
             actor.z - (actor.height >> 3) * WholeUnits(actor.velZ) + 2 * actor.height / 3, course};
 }
 
-// Somewhere on the stretch just flown, drifting to one side.
-Particle* Exhaust(const AActor& rocket, const Tail& tail) {
+// Somewhere on the stretch just flown, smoke a little higher, drifting to one side.
+Particle* Exhaust(const AActor& rocket, const Tail& tail, bool isSmoke) {
     Particle* const particle = P_JitterParticle((Roll() & 31) + 3);
     if (!particle) return nullptr;
     const FixedPoint behind = RandomFraction();
     particle->x = tail.x - FixedProduct(rocket.velX, behind);
     particle->y = tail.y - FixedProduct(rocket.velY, behind);
     particle->z = tail.z - FixedProduct(rocket.velZ, behind);
+    if (isSmoke) particle->z += Roll() << 10;
     const FixedPoint drift = (Roll() - 128) * (FixedOne / 200);
     particle->velX += FixedProduct(drift, Cosine(tail.course + Angle90));
     particle->velY += FixedProduct(drift, Sine(tail.course + Angle90));
@@ -48,16 +49,15 @@ Particle* Exhaust(const AActor& rocket, const Tail& tail) {
 // One spark that falls and six puffs of smoke that rise.
 void RocketTrail(const AActor& rocket) {
     const Tail tail = TailOf(rocket);
-    if (Particle* const spark = Exhaust(rocket, tail)) {
+    if (Particle* const spark = Exhaust(rocket, tail, false)) {
         spark->velZ -= FixedOne / 36;
         spark->accZ -= FixedOne / 20;
         spark->size = 2;
         spark->color = P_PaletteIndexOf(Yellow);
     }
     for (int i = 0; i < 6; ++i) {
-        Particle* const smoke = Exhaust(rocket, tail);
+        Particle* const smoke = Exhaust(rocket, tail, true);
         if (!smoke) return;
-        smoke->z += Roll() << 10;
         smoke->velZ += FixedOne / 80;
         smoke->accZ += FixedOne / 40;
         smoke->size = 3;

@@ -326,6 +326,26 @@ TEST(BotWeapons, MissilesLeadTheirTargetAndRocketsAreHeldBackNearAWall) {
     EXPECT_EQ(level.Count(Rocket), 0);
 }
 
+TEST(BotWeapons, ARocketLeavesOnTheCourseItWasAimedOnWhateverItsTrialFlightCrossed) {
+    constexpr int North = 64;
+    content::MapBuilder map;
+    map.Room(Box(0, 0, 160, 1024));
+    map.Room(Box(160, 0, 1024, 1024));
+    map.PlayerStart(1, {64, 960});
+    map.DeathmatchStart({64, 960});
+    map.Between(0, 1).On(LineActivation::ProjectileCross, LineSpecial::FlingActivator, {North, 20}).Repeat();
+    BotLevel level(map);
+    AActor& body = AddBot(level, {100, 512});
+    AActor& dummy = SpawnDummy(level, {600, 512});
+    ASSERT_TRUE(BOT_FireRocket(body, dummy, Rocket));
+    const AActor& rocket = level.First(Rocket);
+    EXPECT_EQ(rocket.velY, 0);
+    EXPECT_GT(rocket.velX, Units(19));
+
+    level.Run(3);  // the real flight is flung
+    EXPECT_GT(rocket.velY, Units(19));
+}
+
 TEST(BotMatches, EverybodyScoresInAFreeForAll) {
     BotLevel level(Armoury(), {.deathmatch = true, .dmflags = DmFlag::ItemsRespawn});
     for (int bot = 0; bot < MaxBots; ++bot) BOT_AddOne();
