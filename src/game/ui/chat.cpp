@@ -85,23 +85,24 @@ void TakeKey(const InputEvent& event) {
     }
 }
 
-// The end of the typed text that fits into `room` unscaled pixels, but for its first character.
-std::string VisibleTail(int room) {
-    std::size_t start = ChatText.size();
-    while (start > 0 && room > 0) {
-        const Picture* glyph = V_MessageGlyph(static_cast<char>(ChatText[--start] & 0x7F));
-        room -= glyph != nullptr ? glyph->width : MessageBlankWidth;
+// The end of the line, cursor included, that is shown after the prompt. The width starts with the prompt and room
+// for two more cursors; the character that reaches the screen's edge is still shown.
+std::string VisibleTail(const std::string& line, int scale) {
+    int width = (V_StringPixelWidth(Prompt) + V_StringPixelWidth("__")) * scale;
+    std::size_t start = line.size();
+    while (start > 0 && width < ScreenCanvas->Width) {
+        const Picture* glyph = V_MessageGlyph(static_cast<char>(line[--start] & 0x7F));
+        width += (glyph != nullptr ? glyph->width : MessageBlankWidth) * scale;
     }
-    return ChatText.substr(start);
+    return line.substr(start);
 }
 
 void DrawChatLine() {
     const int base = ST_IsHiddenByView() ? ScreenCanvas->Height : StatusBarY;
     const int y = base - (ViewActive ? RiseOverView : RiseOverMap) * C_MessageScaleY();
-    const int promptWidth = V_StringPixelWidth(Prompt);
-    const int room = ScreenCanvas->Width / C_MessageScaleX() - promptWidth - V_StringPixelWidth("__");
     C_PutMessageText(TextColor::Red, 0, y, Prompt);
-    C_PutMessageText(TextColor::Gray, promptWidth * C_MessageScaleX(), y, VisibleTail(room) + '_');
+    C_PutMessageText(TextColor::Gray, V_StringPixelWidth(Prompt) * C_MessageScaleX(), y,
+                     VisibleTail(ChatText + '_', C_MessageScaleX()));
     FullBorderDirty = true;  // the line lies on the border below a reduced view
 }
 

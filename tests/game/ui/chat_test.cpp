@@ -80,7 +80,8 @@ TEST_F(Chat, TheSecondModeSpeaksToTheTeam) {
 TEST_F(Chat, ALongLineScrollsAndEnds) {
     game.Type("messagemode");
     TypeKeys(std::string(123, 'a') + "endless");
-    EXPECT_THAT(Row(158), testing::AllOf(StartsWith("SAY: AAA"), EndsWith("AEND_")));
+    // Letters are 4 pixels wide. The prompt (20 pixels) and room for three cursors leave 288 pixels: 72 characters.
+    EXPECT_EQ(Row(158), "SAY: " + std::string(69, 'A') + "END_");
     G_HandleEvent(KeyPress(KeyCode::Enter));
     EXPECT_THAT(Said(), EndsWith(": " + std::string(123, 'a') + "end\n"));
 }
