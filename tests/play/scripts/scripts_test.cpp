@@ -50,6 +50,19 @@ Values WatchVariable(TestLevel& level, int tics) {
     return Watch(level, tics, [] { return MapVariables[0]; });
 }
 
+// Stores the script actions that wait for the map, starts a game there and reads them back.
+void CarryDeferredScriptsInto(const char* map) {
+    FLZOMemFile file;
+    file.OpenInMemory();
+    FObjectArchive writing(file);
+    P_PutDeferredScripts(writing, *G_MapRecordByName(map));
+    writing.ReleaseFile();
+    G_StartGameOnMap(map);
+    file.ReadKeptImage();
+    FObjectArchive reading(file);
+    P_GetDeferredScripts(reading, *Level.record);
+}
+
 // A script that adds one to map variable 0 on every tic.
 ScriptAssembler& Counter(ScriptAssembler& code) { return code.Op(PCODE_IncMapVar, {0}).Delay(1).Op(PCODE_Restart); }
 
@@ -322,15 +335,7 @@ TEST(Scripts, ForAnotherMapWaitThereAndRunNewestFirst) {
     RunSpecial(EndScript, {2, 10});
     RunSpecial(StartScript, {7, 10});
 
-    FLZOMemFile file;
-    file.OpenInMemory();
-    FObjectArchive writing(file);
-    P_PutDeferredScripts(writing, *G_MapRecordByName("MAP10"));
-    writing.ReleaseFile();
-    G_StartGameOnMap("MAP10");
-    file.ReadKeptImage();
-    FObjectArchive reading(file);
-    P_GetDeferredScripts(reading, *Level.record);
+    CarryDeferredScriptsInto("MAP10");
 
     P_DoDeferredScripts();
     level.Run();
@@ -347,15 +352,7 @@ TEST(Scripts, ASuspensionForAnotherMapHoldsItsScriptThereUntilStartedAgain) {
     TestLevel level(wad);
     EXPECT_TRUE(RunSpecial(SuspendScript, {3, 10}));
 
-    FLZOMemFile file;
-    file.OpenInMemory();
-    FObjectArchive writing(file);
-    P_PutDeferredScripts(writing, *G_MapRecordByName("MAP10"));
-    writing.ReleaseFile();
-    G_StartGameOnMap("MAP10");
-    file.ReadKeptImage();
-    FObjectArchive reading(file);
-    P_GetDeferredScripts(reading, *Level.record);
+    CarryDeferredScriptsInto("MAP10");
     P_DoDeferredScripts();
 
     const Values held = WatchVariable(level, 5);
