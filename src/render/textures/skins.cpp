@@ -146,7 +146,9 @@ SkinRecord LoadSkin(int skinLump, int number) {
     const std::vector<int> pictures = SpriteLumpsOf(lumps, definition.sprite);
     for (const int lump : pictures) W_AssignNamespace(lump, skin.Namespace);
     if (!pictures.empty()) skin.Sprite = static_cast<int>(SpriteTable.size());
-    R_InstallSprite(pictures.empty() ? "" : R_SpriteNameOfLump(pictures.front()), pictures);
+    // The last first, as for the sprites of the actors, so that a later picture of a frame wins.
+    const std::vector<int> newestFirst(pictures.rbegin(), pictures.rend());
+    R_InstallSprite(pictures.empty() ? "" : R_SpriteNameOfLump(pictures.front()), newestFirst);
     ClaimFace(skin, lumps, definition.face);
     return skin;
 }

@@ -165,7 +165,7 @@ TEST(SpriteTable, BadNamesAndGapsAreFatal) {
 TEST(Skins, BringSpritesFacesAndSoundsOrElseLookLikeThePlayer) {
     WadFile wad;
     wad.AddText("S_SKIN1", "name = Pearl face = prl dsjump = HOP dspldeth = HOP");
-    for (const char* name : {"PERLA0", "PERLB0", "HOP", "PRLST00", "PERLC0"}) wad.Add(name, Solid(4, 4, 1));
+    for (const char* name : {"PERLA0", "PERLB0", "PERLA1", "HOP", "PRLST00", "PERLC0"}) wad.Add(name, Solid(4, 4, 1));
     wad.AddText("S_SKIN2", "sprite = none name Broken");
     for (int i = 0; i < 24; ++i) wad.Add("FILLER");
     MountFixtureData(wad);
@@ -175,7 +175,12 @@ TEST(Skins, BringSpritesFacesAndSoundsOrElseLookLikeThePlayer) {
     ASSERT_EQ(SkinCount(), 3);
     const SkinRecord& pearl = SkinTable[R_SkinIndexForName("PEARL")];
     EXPECT_EQ(pearl.Sprite, SpriteCount);
-    EXPECT_EQ(SpriteTable[pearl.Sprite].frames.size(), 2u);
+    const SpriteRecord& sprite = SpriteTable[pearl.Sprite];
+    ASSERT_EQ(sprite.frames.size(), 2u);
+    // The later lump of frame A is installed first, so it keeps its rotation and the earlier one fills the rest.
+    EXPECT_EQ(sprite.frames[0].Rotate, 1);
+    EXPECT_EQ(W_LumpName(sprite.frames[0].Lumps[0]).View(), "PERLA1");
+    EXPECT_EQ(W_LumpName(sprite.frames[0].Lumps[1]).View(), "PERLA0");
     EXPECT_NE(W_FindLumpInNamespace(pearl.Face + "ST00", pearl.Namespace), NoLump);
     EXPECT_NE(S_LookupSound("player/Pearl/jump1"), NoSound);
     EXPECT_NE(S_LookupSound("player/Pearl/death4"), NoSound);
