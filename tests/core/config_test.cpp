@@ -2,6 +2,7 @@
 
 #include "core/config/command_line.h"
 #include "core/config/config_file.h"
+#include "core/config/config_line.h"
 #include "core/console/bindings.h"
 #include "core/console/command.h"
 #include "core/console/cvar.h"
@@ -87,6 +88,30 @@ TEST_F(Config, ATextThatWouldRunAsCommandsIsLeftOut) {
         motto.SetString(text);
         EXPECT_THAT(Written(), Not(HasSubstr("motto"))) << text;
         EXPECT_THAT(printed.Take(), HasSubstr("set motto"));
+    }
+}
+
+TEST_F(Config, EveryNameTheConsoleGivesReadsBackAndRunsNothing) {
+    M_LoadConfig();
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"name \"a;set ran 1\"", "a;set ran 1"}, {"name a\"b", "a\"b"},       {"name a\";set", "a\";set"},
+        {"name \"x // y\"", "x // y"},           {"name a\"b\"c", "a\"b\"c"}, {"name \"\"", ""},
+    };
+    for (const auto& each : cases) {
+        C_ExecuteText(each.typed);
+        ASSERT_EQ(C_LookupCVar("name")->Text(), each.name) << each.typed;
+        M_WriteConfig();
+        C_SetCVarByName("name", "other");
+        M_LoadConfig();
+        EXPECT_EQ(C_LookupCVar("name")->Text(), each.name) << each.typed;
+        EXPECT_EQ(C_LookupCVar("ran"), nullptr) << each.typed;
+        EXPECT_TRUE(M_ConfigCanKeep("set", "name", each.name)) << each.typed;
+    }
+    for (const char* lost : {"a \"b", "\"a", "a;\"b", "$configver", "x\ny"}) {
+        EXPECT_FALSE(M_ConfigCanKeep("set", "name", lost)) << lost;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/config/config_line.h"
 
+#include <optional>
+
 #include "core/console/print.h"
 #include "core/console/syntax.h"
 
@@ -15,17 +17,29 @@ bool ReadsBack(std::string_view line, const std::string& name, const std::string
     return fits && args[1] == name && args.JoinFrom(2) == text;
 }
 
-}  // namespace
-
-void AppendConfigLine(std::string& config, std::string_view command, const std::string& name, const std::string& text) {
+// The first of the usual forms that reads back.
+std::optional<std::string> LineThatReadsBack(std::string_view command, const std::string& name,
+                                             const std::string& text) {
     const std::string usualName = command == "set" ? name : Quoted(name);
     for (const std::string& writtenName : {usualName, Quoted(name)}) {
         for (const std::string& writtenText : {Quoted(text), text}) {
-            const std::string line = std::string(command) + ' ' + writtenName + ' ' + writtenText;
-            if (!ReadsBack(line, name, text)) continue;
-            config += line + '\n';
-            return;
+            std::string line = std::string(command) + ' ' + writtenName + ' ' + writtenText;
+            if (ReadsBack(line, name, text)) return line;
         }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool M_ConfigCanKeep(std::string_view command, const std::string& name, const std::string& text) {
+    return LineThatReadsBack(command, name, text).has_value();
+}
+
+void AppendConfigLine(std::string& config, std::string_view command, const std::string& name, const std::string& text) {
+    if (const std::optional<std::string> line = LineThatReadsBack(command, name, text)) {
+        config += *line + '\n';
+        return;
     }
     C_Warn("Not saving \"%s %s\": its text would not read back\n", std::string(command).c_str(), name.c_str());
 }

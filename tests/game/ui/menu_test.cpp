@@ -200,13 +200,13 @@ TEST(Menus, TheQuickSlotKeepsItsDescriptionAndThePromptIsNoFormat) {
 
 TEST(Menus, PlayerSetupSetsCvarsWithoutRunningWhatIsTyped) {
     StartMenus();
-    C_ExecuteText("name \"\"; menu_player");
+    C_ExecuteText("name \"\"; bind x kept; menu_player");
     EXPECT_TRUE(TitleDemosHeldOff);
     Press({Enter});
-    Type("\";gamma 2;\"");
+    Type("x\";unbindall;\"");
     Press({Enter});
-    EXPECT_EQ(Cvar("name"), "\";GAMMA 2;\"");
-    EXPECT_EQ(Cvar("gamma"), "1");
+    EXPECT_EQ(Cvar("name"), "X\";UNBINDALL;\"");
+    EXPECT_EQ(C_BindingOfKey(KeyCode::X), "kept");
     EXPECT_FALSE(TitleDemosHeldOff);
 
     LocalPlayer().userInfo.color = 0x08F520;
@@ -224,6 +224,37 @@ TEST(Menus, PlayerSetupSetsCvarsWithoutRunningWhatIsTyped) {
         C_SetCVarByName("autoaim", before);
         Press({key});
         EXPECT_EQ(Cvar("autoaim"), after) << before;
+    }
+}
+
+// The configuration has no way to write some texts so that they read back the same.
+TEST(Menus, PlayerSetupRefusesANameOrTeamThatTheConfigurationCannotKeep) {
+    StartMenus();
+    const struct {
+        char hotKey;
+        const char* cvar;
+        const char* typed;
+        const char* kept;  // null when refused
+    } cases[] = {
+        {'n', "name", "a;b", "A;B"},          {'n', "name", "a\"b", "A\"B"},    {'n', "name", "say \"hi", nullptr},
+        {'n', "name", "\"quoted\"", nullptr}, {'n', "name", "$gamma", nullptr}, {'t', "team", "\"red\"", nullptr},
+        {'t', "team", "red;1", "RED;1"},
+    };
+    for (const auto& each : cases) {
+        C_SetCVarByName(each.cvar, "before");
+        C_ExecuteText("menu_player");
+        Type(std::string(1, each.hotKey));
+        Press({Enter});
+        PressTimes(Backspace, 6);
+        Type(each.typed);
+        Press({Enter});
+        EXPECT_EQ(Cvar(each.cvar), each.kept ? each.kept : "before") << each.typed;
+        ASSERT_EQ(MessageBox.has_value(), !each.kept) << each.typed;
+        if (MessageBox) {
+            EXPECT_THAT(MessageBox->text, testing::HasSubstr("configuration file")) << each.typed;
+            Press({Escape});
+        }
+        EXPECT_FALSE(MenuActive);
     }
 }
 

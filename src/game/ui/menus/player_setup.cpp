@@ -2,13 +2,16 @@
 #include <algorithm>
 #include <array>
 
+#include "core/config/config_line.h"
 #include "core/console/command.h"
 #include "core/console/cvar.h"
+#include "core/text/string_table.h"
 #include "core/text/strings.h"
 #include "game/demos/playback.h"
 #include "game/flow/title_cycle.h"
 #include "game/ui/menus/classic_menu.h"
 #include "game/ui/menus/main_menu.h"
+#include "game/ui/menus/message_box.h"
 #include "game/ui/menus/option_menu.h"
 #include "game/ui/menus/player_portrait.h"
 #include "game/ui/menus/text_entry.h"
@@ -39,11 +42,20 @@ int Cycled(int value, int direction, int count) { return (value + direction + co
 
 std::string TextOfLine(int line) { return C_LookupCVar(TextCvars[line])->Text().substr(0, MaxUserNameLength); }
 
-// The cvar is set directly: as console text, what was typed could run commands.
-void AskForText(int line) {
-    TextEntry = MenuTextEntry{line, TextOfLine(line), MaxUserNameLength,
-                              [](int typedOn, const std::string& text) { C_SetCVarByName(TextCvars[typedOn], text); }};
+// The cvar is set directly: as console text, what was typed could run commands. A text that the configuration file
+// could not hold is refused now rather than lost at the next start.
+void AcceptText(int line, const std::string& text) {
+    if (M_ConfigCanKeep("set", TextCvars[line], text)) {
+        C_SetCVarByName(TextCvars[line], text);
+        return;
+    }
+    M_OpenMessageBox(
+        Format("that %s cannot be kept in the\nconfiguration file: try it without\ndouble quotes or a "
+               "leading $.\n\n%s",
+               TextCvars[line], D_String(StringId::PRESSKEY).c_str()));
 }
+
+void AskForText(int line) { TextEntry = MenuTextEntry{line, TextOfLine(line), MaxUserNameLength, AcceptText}; }
 
 std::array<int, 3> ColorComponents() { return {RedOf(Info().color), GreenOf(Info().color), BlueOf(Info().color)}; }
 
