@@ -439,7 +439,7 @@ constexpr BuiltinText BuiltinTexts[] = {
     TEXT(OB_MPBFG_BOOM, "was sunk with all hands by %s"),
     TEXT(OB_MPBFG_SPLASH, "was caught in the wake of %s's cannon"),
     TEXT(OB_MPTELEFRAG, "was standing where %s arrived"),
-    TEXT(OB_DEFAULT, "was lost at sea"),
+    TEXT(OB_DEFAULT, "met %p end"),
     TEXT(OB_FRIENDLY1, "sank a shipmate"),
     TEXT(OB_FRIENDLY2, "should wipe %p faceplate"),
     TEXT(OB_FRIENDLY3, "has one partner fewer to share with"),

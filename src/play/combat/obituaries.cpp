@@ -5,6 +5,7 @@
 #include "core/console/print.h"
 #include "core/math/random.h"
 #include "core/text/string_table.h"
+#include "play/bots/bots.h"
 #include "world/player.h"
 #include "world/settings.h"
 
@@ -69,6 +70,22 @@ constexpr Entry<MeansOfDeath> PlayerWeapons[] = {
     {MeansOfDeath::Rail, OB_RAILGUN},
 };
 
+// A bot fires without the player's weapon actions, so most of its shots carry no means; what struck tells the weapon.
+// Its body strikes with the weapon in its hands, but only the cannon ball's spray strikes from the body of a bot that
+// holds a weapon of missiles.
+constexpr Entry<BotWeapon> BotWeaponsInHand[] = {
+    {BotWeapon::Chainsaw, OB_MPCHAINSAW},    {BotWeapon::Pistol, OB_MPPISTOL},
+    {BotWeapon::Shotgun, OB_MPSHOTGUN},      {BotWeapon::SuperShotgun, OB_MPSSHOTGUN},
+    {BotWeapon::Chaingun, OB_MPCHAINGUN},    {BotWeapon::RocketLauncher, OB_MPBFG_SPLASH},
+    {BotWeapon::PlasmaGun, OB_MPBFG_SPLASH}, {BotWeapon::BlastCannon, OB_MPBFG_SPLASH},
+};
+
+constexpr Entry<ActorType> BotMissiles[] = {
+    {ActorType::Rocket, OB_MPROCKET},
+    {ActorType::PlasmaBall, OB_MPPLASMARIFLE},
+    {ActorType::BlastBall, OB_MPBFG_BOOM},
+};
+
 template <class Cause, std::size_t Count>
 std::optional<StringId> Find(const Entry<Cause> (&table)[Count], Cause cause) {
     for (const Entry<Cause>& entry : table) {
@@ -77,25 +94,33 @@ std::optional<StringId> Find(const Entry<Cause> (&table)[Count], Cause cause) {
     return std::nullopt;
 }
 
-// The text for a death that was no other player's doing.
+bool IsBot(const AActor* actor) { return actor && actor->type == ActorType::Bot; }
+
+// The text for a death that was no other player's or bot's doing.
 std::optional<StringId> PlainObituary(const AActor& victim, const AActor* attacker, MeansOfDeath means) {
     if (const auto accident = Find(Accidents, means)) return accident;
     if (attacker == &victim) return Find(OwnWeapons, means).value_or(OB_KILLEDSELF);
-    if (!attacker || attacker->player) return std::nullopt;
+    if (!attacker || attacker->player || IsBot(attacker)) return std::nullopt;
     if (const auto unseen = Find(FadingMonsters, attacker->type)) return unseen;
     return means == MeansOfDeath::Melee ? Find(MonsterBlows, attacker->type) : Find(MonsterShots, attacker->type);
 }
 
-void PrintAbout(const UserInfo& subject, StringId text) {
-    C_Print(PL_OBITUARY, "%s %s.\n", subject.name.c_str(),
-            P_SubstitutePronouns(D_String(text), subject.gender).c_str());
+std::optional<StringId> BotWeaponText(const AActor& bot, const AActor* inflictor) {
+    if (inflictor == &bot) return Find(BotWeaponsInHand, BotOf(bot).weapon);
+    return inflictor ? Find(BotMissiles, inflictor->type) : std::nullopt;
 }
 
-void PrintFrag(const UserInfo& victim, const UserInfo& killer, StringId text) {
+void PrintAbout(std::string_view name, Gender gender, StringId text) {
+    C_Print(PL_OBITUARY, "%s %s.\n", std::string(name).c_str(), P_SubstitutePronouns(D_String(text), gender).c_str());
+}
+
+void PrintAbout(const UserInfo& subject, StringId text) { PrintAbout(subject.name, subject.gender, text); }
+
+void PrintFrag(const UserInfo& victim, std::string_view killer, StringId text) {
     constexpr std::string_view KillerMark = "%s";
     std::string line = P_SubstitutePronouns(D_String(text), victim.gender);
     if (const std::size_t at = line.find(KillerMark); at != std::string::npos) {
-        line.replace(at, KillerMark.size(), killer.name);
+        line.replace(at, KillerMark.size(), killer);
     }
     C_Print(PL_OBITUARY, "%s %s\n", victim.name.c_str(), line.c_str());
 }
@@ -106,6 +131,17 @@ void ShameTeamKiller(PlayerRecord& killer) {
     killer.fragCount -= 2;
     ++killer.frags[IndexOf(killer)];
     PrintAbout(killer.userInfo, OB_FRIENDLY1 + M_NextRandom(RandomStream::Obituary) / RollsPerText);
+}
+
+// As a player's kill, with the bot's name; but a bot's frags were counted at its death, and its shame draws no roll, so
+// that the text changes nothing in the game.
+void PrintBotKill(const UserInfo& dead, const AActor& bot, const AActor* inflictor, DeathCause cause,
+                  std::optional<StringId> frag) {
+    const std::string_view name = BotNames[bot.botIndex];
+    if (cause.byTeamMate) return PrintAbout(name, Gender::Male, OB_FRIENDLY1);
+    if (!frag) frag = BotWeaponText(bot, inflictor);
+    if (frag) return PrintFrag(dead, name, *frag);
+    PrintAbout(dead, OB_DEFAULT);
 }
 
 }  // namespace
@@ -119,12 +155,15 @@ void P_PrintObituary(const AActor& victim, const AActor* inflictor, const AActor
     if (Multiplayer && !IsDeathmatch()) cause.byTeamMate = true;
 
     PlayerRecord* const killer = attacker ? attacker->player : nullptr;
+    const auto frag = Find(PlayerWeapons, cause.means);
     if (const auto text = PlainObituary(victim, attacker, cause.means)) {
         PrintAbout(dead, *text);
     } else if (killer && cause.byTeamMate) {
         ShameTeamKiller(*killer);
-    } else if (const auto frag = Find(PlayerWeapons, cause.means); killer && frag) {
-        PrintFrag(dead, killer->userInfo, *frag);
+    } else if (killer && frag) {
+        PrintFrag(dead, killer->userInfo.name, *frag);
+    } else if (IsBot(attacker)) {
+        PrintBotKill(dead, *attacker, inflictor, cause, frag);
     } else {
         PrintAbout(dead, OB_DEFAULT);
     }

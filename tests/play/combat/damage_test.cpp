@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/math/random.h"
 #include "core/text/string_table.h"
 #include "play/combat/obituaries.h"
 #include "support/arena.h"
+#include "support/bot_match.h"
 #include "support/printed.h"
 #include "support/test_game.h"
 #include "world/bot_record.h"
@@ -161,11 +163,11 @@ TEST(Obituaries, TellTheCause) {
         const char* line;
     } cases[] = {
         {World, Lava, "Player1 was poured with the brass.\n"},
-        {World, Unknown, "Player1 was lost at sea.\n"},
+        {World, Unknown, "Player1 met her end.\n"},
         {Self, Suicide, "Player1 cut her own air line.\n"},
         {Self, Rocket, "Player1 was her own undoing.\n"},
         {Rival, Rail, "Player1 was skewered by Player2\n"},
-        {Rival, Unknown, "Player1 was lost at sea.\n"},
+        {Rival, Unknown, "Player1 met her end.\n"},
         {Monster, Melee, "Player1 was pounded by a Golem.\n"},
         {Monster, Unknown, "Player1 was felled by a Golem.\n"},
         {FadingMonster, Melee, "Player1 mistook a Golem for a shadow.\n"},
@@ -190,6 +192,61 @@ TEST(Obituaries, KillingATeamMateShamesTheKiller) {
     Hurt(level.Player(), &level.Player(1), 100, MeansOfDeath::Rail);
     EXPECT_TRUE(printed.Text().starts_with("Player2 ")) << printed.Text();
     EXPECT_EQ(level.Record(1).fragCount, -1);
+}
+
+// A bot has no player, and most of its shots carry no means: what struck, and the weapon in its hands, tell the text.
+TEST(Obituaries, ABotsKillNamesTheBotAndItsWeapon) {
+    using enum BotWeapon;
+    enum Striker { Body, RocketHit, PlasmaHit, BallHit };
+    const struct {
+        BotWeapon held;
+        Striker striker;
+        MeansOfDeath means;
+        const char* line;
+    } cases[] = {
+        {Chaingun, Body, MeansOfDeath::Unknown, "Player1 was made a sieve by Ballast\n"},
+        {Chainsaw, Body, MeansOfDeath::Unknown, "Player1 was broken up for scrap by Ballast\n"},
+        {SuperShotgun, Body, MeansOfDeath::Unknown, "Player1 took a broadside from Ballast\n"},
+        {Pistol, RocketHit, MeansOfDeath::Rocket, "Player1 was torpedoed by Ballast\n"},
+        {Pistol, PlasmaHit, MeansOfDeath::Unknown, "Player1 was galvanised by Ballast\n"},
+        {BlastCannon, BallHit, MeansOfDeath::Unknown, "Player1 was sunk with all hands by Ballast\n"},
+        {RocketLauncher, Body, MeansOfDeath::Unknown, "Player1 was caught in the wake of Ballast's cannon\n"},
+        {Pistol, Body, MeansOfDeath::Telefrag, "Player1 was standing where Ballast arrived\n"},
+        {Fist, Body, MeansOfDeath::Unknown, "Player1 met her end.\n"},
+    };
+    for (const auto& each : cases) {
+        TestLevel level(Arena(), {.deathmatch = true});
+        level.Record().userInfo.gender = Gender::Female;
+        AActor& bot = AddBot(level, {600, 600});
+        const ActorType missiles[] = {ActorType::Bot, ActorType::Rocket, ActorType::PlasmaBall, ActorType::BlastBall};
+        AActor& striker = each.striker == Body ? bot : level.Spawn(missiles[each.striker], {300, 500});
+        striker.target = &bot;
+        level.Run();
+        Bots[0].weapon = each.held;
+        PrintedText printed;
+        P_InflictDamage(level.Player(), &striker, &bot, 100, each.means);
+        EXPECT_EQ(printed.Text(), each.line);
+    }
+}
+
+TEST(Obituaries, APlayerShotDeadByABotHearsWhoDidIt) {
+    TestLevel level(Arena(), {.deathmatch = true});
+    AddBot(level, {700, 512}, 180);
+    PrintedText printed;
+    level.RunUntil([&] { return level.Record().health <= 0; });
+    EXPECT_EQ(printed.Text(), "Player1 sprang a leak thanks to Ballast\n");
+}
+
+TEST(Obituaries, ABotThatKillsATeamMateIsShamedWithoutARollOrALostFrag) {
+    TestLevel level(Arena(), {.players = 2});
+    AActor& bot = AddBot(level, {600, 600});
+    level.Run();
+    const auto streams = RandomSeeds;
+    PrintedText printed;
+    P_PrintObituary(level.Player(), &bot, &bot, {.means = MeansOfDeath::Rail});
+    EXPECT_EQ(printed.Text(), "Ballast sank a shipmate.\n");
+    EXPECT_EQ(RandomSeeds, streams);
+    EXPECT_EQ(Bots[0].frags, 0);
 }
 
 TEST(Obituaries, APatchedTextIsNeverAFormat) {
