@@ -4,10 +4,12 @@
 
 #include "content/kit/picture.h"
 #include "content/kit/texture_directory.h"
+#include "core/console/command.h"
 #include "core/errors.h"
 #include "render/palette/palette.h"
 #include "render/textures/colormaps.h"
 #include "render/textures/flats.h"
+#include "render/textures/render_data.h"
 #include "render/textures/skins.h"
 #include "render/textures/sprites.h"
 #include "render/textures/textures.h"
@@ -15,6 +17,7 @@
 #include "sound/sound_table.h"
 #include "support/fixture_data.h"
 #include "support/printed.h"
+#include "support/test_level.h"
 #include "world/sprite_id.h"
 
 namespace {
@@ -214,6 +217,25 @@ TEST(Skins, BringSpritesFacesAndSoundsOrElseLookLikeThePlayer) {
     EXPECT_EQ(SkinTable[2].Name, "skin2");
     EXPECT_EQ(SkinTable[2].Sprite, SkinTable[0].Sprite);
     EXPECT_EQ(R_SkinIndexForName("Broken"), 0);
+}
+
+TEST(LevelGraphics, PrimeTheSpriteOfEachActorInTheOrderOfTheThinkerList) {
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 512, 512));
+    map.PlayerStart(1, {64, 64});
+    TestLevel level(map);
+    std::string expected;
+    const auto primed = [&](const AActor& actor) {
+        expected += "cache sprite " + SpriteNames[static_cast<int>(actor.sprite)] + "\n";
+    };
+    primed(level.Player());
+    for (const ActorType type : {ActorType::Sentry, ActorType::Boiler, ActorType::Sentry}) {
+        primed(level.Spawn(type, {256, 256}));
+    }
+    C_ExecuteText("developer 1");
+    PrintedText printed;
+    R_PrecacheLevelGraphics();
+    EXPECT_EQ(printed.Text(), expected);
 }
 
 }  // namespace
