@@ -23,6 +23,10 @@ std::string NormalizeSlashes(std::string_view path) {
     return normal;
 }
 
+bool IsPlainFileName(std::string_view name) {
+    return name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
 std::string AppendMissingExtension(std::string_view path, std::string_view extension) {
     // A dot that begins the path is not that of an extension.
     const std::string_view name = LastComponent(path.substr(path.empty() ? 0 : 1));

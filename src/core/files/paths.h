@@ -16,6 +16,10 @@ std::string NormalizeSlashes(std::string_view path);
 // Appends the extension, which includes its dot, unless the last component has one.
 std::string AppendMissingExtension(std::string_view path, std::string_view extension);
 
+// Whether a name from outside, used as a file's name, stays in the folder that it is opened in: no slash of either kind
+// and no "..".
+bool IsPlainFileName(std::string_view name);
+
 // "a/b/" and "c" of "a/b/c.tar.gz".
 std::string DirectoryPart(std::string_view path);
 std::string BaseNamePart(std::string_view path);

@@ -88,10 +88,14 @@ void ShowLevelPhase() {
     if (hideConsole) C_DismissConsole();
 }
 
+// A level that names no sky is told once, by its name, and its sky is texture 0.
+int SkyTexture(const std::string& name) { return name.empty() ? 0 : R_TextureIndexForName(name); }
+
 void ChooseSky() {
     SkyFlat = R_FlatNumForName(TalmuStyleMaps ? "F_SKY" : "F_SKY1");
-    PrimarySkyTexture = R_TextureIndexForName(Level.sky1);
-    SecondarySkyTexture = R_TextureIndexForName(Level.sky2);
+    if (Level.sky1.empty()) C_Print("Map %s has no sky texture\n", Level.mapName.c_str());
+    PrimarySkyTexture = SkyTexture(Level.sky1);
+    SecondarySkyTexture = SkyTexture(Level.sky2);
     R_SetupSky();
 }
 

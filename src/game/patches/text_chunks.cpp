@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/console/print.h"
+#include "core/files/paths.h"
 #include "core/math/convert.h"
 #include "core/text/string_table.h"
 #include "core/text/strings.h"
@@ -12,6 +13,15 @@
 #include "world/map_record.h"
 
 namespace {
+
+// Savegames are named by an entry of the string table, and fall back to its built-in text rather than leave the
+// game's folder; the author of the patch is told.
+void TellOfRefusedSavegameName(const StringTableEntry& entry) {
+    const StringTableEntry& savegameName = D_StringTable()[static_cast<std::size_t>(StringId::SAVEGAMENAME)];
+    if (&entry != &savegameName || IsPlainFileName(entry.Current)) return;
+    C_Print("SAVEGAMENAME \"%s\" could lead to another folder; savegames keep the name \"%s\".\n",
+            entry.Current.c_str(), entry.Default);
+}
 
 // Each of these three returns whether the old text was found.
 bool RenameSprites(const std::string& oldText, const std::string& newText) {
@@ -40,6 +50,7 @@ bool ReplaceString(const std::string& oldText, const std::string& newText) {
     for (StringTableEntry& entry : D_StringTable()) {
         if (!EqualsNoCase(entry.Default, oldText)) continue;
         entry.Current = newText;
+        TellOfRefusedSavegameName(entry);
         return true;
     }
     return false;
@@ -136,5 +147,6 @@ void DEH_ReadStrings(Patch& patch) {
         }
         entry->Current = Unescaped(text);
         C_Print("%s set to:\n%s\n", patch.Key().c_str(), entry->Current.c_str());
+        TellOfRefusedSavegameName(*entry);
     }
 }

@@ -33,11 +33,6 @@ void R_PrecacheLevelGraphics() {
     for (const Side& side : Sides) PrecacheTextures({side.upperTexture, side.middleTexture, side.lowerTexture});
     PrecacheTextures({PrimarySkyTexture, SecondarySkyTexture});
 
-    std::vector<bool> inUse(SpriteTable.size());
-    for (const AActor& actor : FActorScan()) {
-        if (const int sprite = static_cast<int>(actor.sprite); R_IsSprite(sprite)) inUse[sprite] = true;
-    }
-    for (int sprite = 0; sprite < std::ssize(inUse); ++sprite) {
-        if (inUse[sprite]) R_PrimeSprite(sprite);
-    }
+    // Once for each actor, as the developer's log shows, though only the first of a sprite has work to do.
+    for (const AActor& actor : FActorScan()) R_PrimeSprite(static_cast<int>(actor.sprite));
 }

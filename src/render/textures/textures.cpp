@@ -81,30 +81,34 @@ TextureRecord ReadTexture(ByteReader& reader, const std::vector<int>& patchLumps
         reader.Skip(UnusedField);
         texture.patches.push_back({originX, originY, index < patchLumps.size() ? patchLumps[index] : NoLump});
     }
-    if (reader.Failed() || texture.width < 1 || texture.height < 1 || patchCount < 0) RefuseDirectory();
+    // A texture without columns could not be drawn; one without rows repeats its top row (its row mask is 0).
+    if (reader.Failed() || texture.width < 1 || texture.height < 0 || patchCount < 0) RefuseDirectory();
     return texture;
 }
 
-void ReadDirectory(int lump, const std::vector<int>& patchLumps) {
+// Returns the number of patches that were missing, each of which has been told.
+int TellMissingPatches(const TextureRecord& texture) {
+    int missing = 0;
+    for (const TexturePatch& patch : texture.patches) {
+        if (patch.lump != NoLump) continue;
+        C_Print("R_InitTextures: Missing patch in texture %s\n", texture.name.c_str());
+        ++missing;
+    }
+    return missing;
+}
+
+// Returns the number of missing patches.
+int ReadDirectory(int lump, const std::vector<int>& patchLumps) {
     const ByteVector bytes = W_ReadLump(lump);
     ByteReader offsets(bytes);
+    int missing = 0;
     for (std::size_t left = ReadCount(offsets, sizeof(std::int32_t)); left > 0; --left) {
         ByteReader record(bytes);
         record.Seek(offsets.LE32());
         Textures.push_back(ReadTexture(record, patchLumps));
+        missing += TellMissingPatches(Textures.back());
     }
-}
-
-void RefuseMissingPatches() {
-    int errors = 0;
-    for (const TextureRecord& texture : Textures) {
-        for (const TexturePatch& patch : texture.patches) {
-            if (patch.lump != NoLump) continue;
-            C_Print("R_InitTextures: Missing patch in texture %s\n", texture.name.c_str());
-            ++errors;
-        }
-    }
-    if (errors != 0) I_ThrowFatal("%d errors in R_InitTextures.", errors);
+    return missing;
 }
 
 // What one patch gives to one column of a texture.
@@ -212,10 +216,10 @@ const std::uint8_t* FirstPost(int texture, int column) {
 void R_InitTextures() {
     Textures.clear();
     const std::vector<int> patchLumps = ReadPatchLumps();
-    ReadDirectory(W_GetNumForName("TEXTURE1"), patchLumps);
-    if (const int second = W_TryNumForName("TEXTURE2"); second != NoLump) ReadDirectory(second, patchLumps);
+    int missing = ReadDirectory(W_GetNumForName("TEXTURE1"), patchLumps);
+    if (const int second = W_TryNumForName("TEXTURE2"); second != NoLump) missing += ReadDirectory(second, patchLumps);
     if (Textures.empty()) RefuseDirectory();
-    RefuseMissingPatches();
+    if (missing != 0) I_ThrowFatal("%d errors in R_InitTextures.", missing);
     RefuseUncoveredColumns();
     BuildTables();
 }

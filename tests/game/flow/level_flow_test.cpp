@@ -197,6 +197,17 @@ TEST(LevelFlow, ALevelsFadeTableLightsItAndTheNextLevelGoesBack) {
     EXPECT_NE(R_ColormapBlock(0)[7 * 256 + 100], Dark);
 }
 
+TEST(LevelFlow, AMapWithoutASkyIsNamedOnce) {
+    TestGame game(PlainMaps({"MAP01", "MAP02"}, R"(map MAP02 "Bare")"));
+    game.Type("map MAP02");
+    const std::string printed = game.printed.Take();
+    EXPECT_EQ(printed.find("not found"), std::string::npos) << printed;
+    constexpr std::string_view Told = "Map MAP02 has no sky texture\n";
+    const std::size_t told = printed.find(Told);
+    ASSERT_NE(told, std::string::npos) << printed;
+    EXPECT_EQ(printed.find("no sky texture", told + Told.size()), std::string::npos);
+}
+
 // Every level entry makes the game a multiplayer one, so that bots may join; a lone player is then reborn at his
 // start like any other, and the level goes on.
 TEST(LevelFlow, ALonePlayerIsRebornAtHisStartInTheLevelAsItIs) {

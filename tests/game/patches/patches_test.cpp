@@ -7,6 +7,7 @@
 #include "game/flow/cheat_sequences.h"
 #include "game/flow/cheats.h"
 #include "game/patches/patch_sounds.h"
+#include "game/saves/savegame.h"
 #include "play/combat/damage.h"
 #include "sound/sound_table.h"
 #include "support/running_game.h"
@@ -188,6 +189,27 @@ TEST(Patches, StringsContinueAndTakeEscapes) {
     level.Spawn(ActorType::Shells, {256, 256});
     level.Run(2, {.forward = WalkMove});
     EXPECT_THAT(printed.Text(), HasSubstr("100%s%n"));
+}
+
+// A patch may rename savegames, but not send them to another folder: it is told why the name stays.
+TEST(Patches, ASavegameNameWithAFolderInItIsRefusedAloud) {
+    const auto refused = [](const std::string& name) {
+        return "SAVEGAMENAME \"" + name + "\" could lead to another folder; savegames keep the name \"brasksv\".\n";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"[STRINGS]\nSAVEGAMENAME = ../up", "SAVEGAMENAME set to:\n../up\n" + refused("../up")},
+        {"[STRINGS]\nSAVEGAMENAME = c:\\\\games\\\\slot",
+         "SAVEGAMENAME set to:\nc:\\games\\slot\n" + refused("c:\\games\\slot")},
+        {"Text 7 10\nbrasksvsaves/mine", refused("saves/mine")},
+        {"[STRINGS]\nSAVEGAMENAME = mine", "SAVEGAMENAME set to:\nmine\n"},
+    };
+    for (const auto& [text, message] : cases) {
+        D_ResetStringTable();
+        EXPECT_EQ(Patch(text), message + Installed) << text;
+    }
+    EXPECT_EQ(G_SavegamePath(3), "mine3.bks");
+    Patch("Text 7 6\nbrasksvsaves/");
+    EXPECT_EQ(G_SavegamePath(3), "brasksv3.bks");
 }
 
 TEST(Patches, ParsRunUntilTheNextChunk) {

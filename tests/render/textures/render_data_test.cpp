@@ -4,16 +4,20 @@
 
 #include "content/kit/picture.h"
 #include "content/kit/texture_directory.h"
+#include "core/console/command.h"
 #include "core/errors.h"
 #include "render/palette/palette.h"
 #include "render/textures/colormaps.h"
 #include "render/textures/flats.h"
+#include "render/textures/render_data.h"
 #include "render/textures/skins.h"
 #include "render/textures/sprites.h"
 #include "render/textures/textures.h"
 #include "sound/sound.h"
 #include "sound/sound_table.h"
 #include "support/fixture_data.h"
+#include "support/printed.h"
+#include "support/test_level.h"
 #include "world/sprite_id.h"
 
 namespace {
@@ -97,6 +101,32 @@ TEST(Textures, DamagedDirectoriesAreRefused) {
         wad.Find(damage.lump).data.at(damage.at) = damage.value;
         EXPECT_THAT([&] { LoadTextures(wad); }, ThrowsMessage<CFatalError>(HasSubstr(damage.message))) << damage.at;
     }
+}
+
+// A texture may have no rows at all: it keeps texel row 0 for every row it is drawn on.
+TEST(Textures, OfHeightZeroLoadAndRepeatTheirTopRow) {
+    content::Picture striped(8, 10, 3);
+    for (int x = 0; x < 8; ++x) striped.At(x, 0) = 4;
+    WadFile wad = TextureFile({{"RED"}, {"STRIPED", 2, 0}}, 16, 0);
+    wad.Add("STRIPED", striped.PatchLump());
+    LoadTextures(wad);
+    EXPECT_EQ(TextureHeightMask[1], 0);
+    EXPECT_EQ(TextureFixedHeight[1], 0);
+    EXPECT_EQ(R_TextureColumn(1, 0)[0], 1);          // from one patch
+    EXPECT_THAT(PostsOf(1, 3), testing::IsEmpty());  // composed, and no row of it is covered
+}
+
+// Each fault in a texture is told as the texture is read, so a later fault that stops the reading hides none of them.
+TEST(Textures, MissingPatchesAreToldBeforeALaterBadDirectory) {
+    WadFile wad = TextureFile({{"GONE"}}, 64, 64);
+    ByteWriter second;
+    second.LE32(1);
+    second.LE32(0x7FFF);
+    wad.Add("TEXTURE2", std::move(second.data));
+    MountFixtureData(wad);
+    PrintedText printed;
+    EXPECT_THAT([] { R_InitTextures(); }, ThrowsMessage<CFatalError>(HasSubstr("bad texture directory")));
+    EXPECT_THAT(printed.Text(), testing::StartsWith("R_InitTextures: Missing patch in texture SUBJECT\n"));
 }
 
 TEST(Flats, ShortOnesArePaddedAndUnknownOnesReplaced) {
@@ -187,6 +217,25 @@ TEST(Skins, BringSpritesFacesAndSoundsOrElseLookLikeThePlayer) {
     EXPECT_EQ(SkinTable[2].Name, "skin2");
     EXPECT_EQ(SkinTable[2].Sprite, SkinTable[0].Sprite);
     EXPECT_EQ(R_SkinIndexForName("Broken"), 0);
+}
+
+TEST(LevelGraphics, PrimeTheSpriteOfEachActorInTheOrderOfTheThinkerList) {
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 512, 512));
+    map.PlayerStart(1, {64, 64});
+    TestLevel level(map);
+    std::string expected;
+    const auto primed = [&](const AActor& actor) {
+        expected += "cache sprite " + SpriteNames[static_cast<int>(actor.sprite)] + "\n";
+    };
+    primed(level.Player());
+    for (const ActorType type : {ActorType::Sentry, ActorType::Boiler, ActorType::Sentry}) {
+        primed(level.Spawn(type, {256, 256}));
+    }
+    C_ExecuteText("developer 1");
+    PrintedText printed;
+    R_PrecacheLevelGraphics();
+    EXPECT_EQ(printed.Text(), expected);
 }
 
 }  // namespace

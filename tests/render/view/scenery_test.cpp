@@ -15,6 +15,7 @@
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
 #include "render/view/sky.h"
+#include "support/fixture_data.h"
 #include "support/view_stage.h"
 #include "world/geometry.h"
 #include "world/level_state.h"
@@ -117,6 +118,57 @@ TEST(Sky, OfUnequalLayersUsesTheFirstForBoth) {
     SecondarySkyTexture = R_TextureIndexForName("STEP");
     R_SetupSky();
     EXPECT_EQ(SecondarySkyTexture, PrimarySkyTexture);
+}
+
+// The stage's art and a "TEXTURE2" of one texture, ROWLESS: the patch WALL, as a texture 64 wide and 0 high.
+content::WadFile WithRowlessTexture() {
+    const ByteVector patchNames = FixtureGameFile().Find("PNAMES").data;
+    ByteReader names(patchNames);
+    const std::uint32_t count = names.LE32();
+    std::uint32_t wall = 0;
+    while (wall < count && names.FixedText(8) != "WALL") ++wall;
+    ByteWriter lump;
+    lump.LE32(1);  // textures
+    lump.LE32(8);  // where the first begins
+    lump.FixedText("ROWLESS", 8);
+    lump.LE32(0);                                                               // masked
+    lump.LE16(64);                                                              // width
+    lump.LE16(0);                                                               // height
+    lump.LE32(0);                                                               // column directory
+    lump.LE16(1);                                                               // patches
+    for (const std::uint32_t field : {0u, 0u, wall, 0u, 0u}) lump.LE16(field);  // x, y, patch, step, colormap
+    content::WadFile art = StageArt(StageLight::Even);
+    art.Add("TEXTURE2", std::move(lump.data));
+    return art;
+}
+
+bool IsUniform(const Snapshot& screen, int x, int firstRow, int lastRow) {
+    for (int y = firstRow; y <= lastRow; ++y) {
+        if (screen.At(x, y) != screen.At(x, firstRow)) return false;
+    }
+    return true;
+}
+
+// A texture of no rows shows its top row over all the height it is drawn on, as a wall, a grate and the sky.
+TEST(Textures, WithoutRowsShowTheirTopRowWhereverTheyAreDrawn) {
+    content::MapBuilder map = Hall({.ceilingFlat = "F_SKY1"});
+    map.Line({128, -32}, {128, 32}).Grate("ROWLESS");
+    ViewStage stage(map, WithRowlessTexture());
+    const int rowless = R_TextureIndexForName("ROWLESS");
+    ASSERT_EQ(TextureHeightMask[rowless], 0);
+    // Beside the grate the far wall shows WALL, in cells of 16 rows.
+    const Snapshot before = stage.Draw();
+    ASSERT_FALSE(IsUniform(before, 60, 80, 120));
+
+    for (Side& side : Sides) side.middleTexture = static_cast<std::int16_t>(rowless);
+    PrimarySkyTexture = SecondarySkyTexture = rowless;
+    R_SetupSky();
+    const Snapshot screen = stage.Draw();
+    EXPECT_EQ(screen.Count(MarkerColor), 0);
+    EXPECT_TRUE(IsUniform(screen, 60, 80, 120));   // the wall
+    EXPECT_TRUE(IsUniform(screen, 160, 80, 120));  // the grate
+    EXPECT_TRUE(IsUniform(screen, 60, 0, 40));     // the sky
+    EXPECT_EQ(RampAt(screen, 160, 100), RampOf("WALL"));
 }
 
 TEST(Flats, WarpedOnesRippleWithTheLevelsTime) {
