@@ -139,4 +139,15 @@ TEST(Continuity, TheProgramRecordsPlaysAndTimesADemo) {
     }
     program.Start({"-playdemo", "walk.lmp"});
     EXPECT_TRUE(program.AwaitLogged("Demo ended.\n"));
+    program.Wait(0);
+
+    // A timed demo whose level cannot be entered ends the program too, with the fault.
+    constexpr std::size_t MapNameOffset = 24;
+    std::string lost = program.Folder().Read("walk.lmp");
+    ASSERT_EQ(lost.substr(MapNameOffset, 6), std::string("MAP01\0", 6));
+    program.Folder().Write("lost.lmp", lost.replace(MapNameOffset, 5, "LOST\0", 5));
+    const ProgramResult failed = program.Run({"-timedemo", "lost", "-nodraw"}, 20);
+    EXPECT_NE(failed.exitCode, ProgramResult::TimedOut);
+    EXPECT_NE(failed.exitCode, 0);
+    EXPECT_TRUE(failed.Logged("Could not find map LOST")) << failed.log;
 }

@@ -140,8 +140,9 @@ void G_RequestDemoPlayback(std::string_view name, DemoPurpose purpose) {
 
 void G_RequestTimedDemo(std::string_view name) { G_RequestDemoPlayback(name, DemoPurpose::Time); }
 
-void G_StartDemoPlayback() {
-    PendingAction = PA_None;
+namespace {
+
+void StartPlayback() {
     auto demo = std::make_unique<Playback>();
     demo->purpose = Request.purpose;
     demo->file = ReadDemo(Request.name);
@@ -151,7 +152,10 @@ void G_StartDemoPlayback() {
         return G_RefuseRequest(OldFormatNotice);
     }
     DemoHeader header;
-    if (const char* fault = G_ReadDemoHeader(demo->file, header)) return G_RefuseRequest(fault);
+    if (const char* fault = G_ReadDemoHeader(demo->file, header)) {
+        if (demo->purpose == DemoPurpose::Time) I_ThrowRecoverable("%s", fault);
+        return G_RefuseRequest(fault);
+    }
     demo->body = ByteReader(header.body);
 
     G_FinishRecording();
@@ -166,6 +170,19 @@ void G_StartDemoPlayback() {
     SingleTics = Demo->purpose == DemoPurpose::Time;
     NoDrawing = SingleTics && CommandLine.HasSwitch("-nodraw");
     NoBlit = SingleTics && CommandLine.HasSwitch("-noblit");
+}
+
+}  // namespace
+
+void G_StartDemoPlayback() {
+    PendingAction = PA_None;
+    if (Request.purpose != DemoPurpose::Time) return StartPlayback();
+    // Nobody waits at the console of a timed run, so a demo that cannot start ends the program as one that runs out.
+    try {
+        StartPlayback();
+    } catch (const CRecoverableError& error) {
+        I_ThrowFatal("%s", error.what());
+    }
 }
 
 void G_StartDemoTimer() {

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
+#include "content/kit/script_assembler.h"
 #include "core/console/command.h"
 #include "core/files/whole_file.h"
 #include "game/demos/playback.h"
@@ -36,7 +37,10 @@ std::string Chunk(std::string_view identifier, std::string_view data) {
     return std::string(TextOf(out.data));
 }
 
-std::string Header(char consolePlayer = 0) { return Chunk("BKHD", "\1\x13\1\x0dMAP01\0\0\0\0\0\0\7"s + consolePlayer); }
+std::string Header(char consolePlayer = 0, std::string mapName = "MAP01") {
+    mapName.resize(8);
+    return Chunk("BKHD", "\1\x13\1\x0d"s + mapName + "\0\0\0\7"s + consolePlayer);
+}
 std::string Player(char number) { return Chunk("UINF", number + "\\name\\Demo\\team\\red\0"s); }
 std::string Form(const std::string& chunks) { return Chunk("FORM", "BKDM" + chunks); }
 
@@ -223,4 +227,20 @@ TEST(Demos, ATimedOneEndsTheProgramWithItsResult) {
     game.Type("timedemo demo");
     EXPECT_TRUE(SingleTics);
     EXPECT_TRUE(FatalErrorOf([&] { game.Run(101); }).starts_with("timed 100 gametics in "));
+}
+
+TEST(Demos, ATimedOneWhoseLevelCannotBeEnteredEndsTheProgramWithTheFault) {
+    ByteWriter scripts{content::ScriptAssembler().Script(1).Print("text").End().Assemble()};
+    scripts.PatchLE32(4, 0xFFFFFFF0);
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 256, 256));
+    map.PlayerStart(1, {64, 64});
+    map.Scripts(scripts.data);
+    TestGame game(map.ToWad("MAP02"));
+    for (const auto& [mapName, fault] :
+         {std::pair{"LOST", "Could not find map LOST"}, {"MAP02", "BEHAVIOR: bad directory offset"}}) {
+        game.folder.Write("demo.lmp", Form(Header(0, mapName) + Player(0) + Chunk("BODY", "\2\x63\7")));
+        C_ExecuteText("timedemo demo");
+        EXPECT_THAT(FatalErrorOf([&] { RecoverableErrorOf([&] { game.Run(); }); }), testing::HasSubstr(fault));
+    }
 }
