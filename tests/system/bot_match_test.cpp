@@ -113,12 +113,9 @@ TEST(BotContinuity, ADamagedSectionIsRefusedOrPlaysOn) {
         altered[offset] ^= offset % 2 == 0 ? 0x42 : 0x02;
         game.folder.Write("bad.bks", altered);
         G_RequestLoadGame("bad.bks");
-        if (RecoverableErrorOf([&] { game.Run(3); }) != NoError) {
-            ++refused;
-            G_AbandonGame();
-            game.Run();
-            continue;
-        }
+        game.printed.Take();
+        EXPECT_EQ(RecoverableErrorOf([&] { game.Run(3); }), NoError) << offset - start;
+        if (game.printed.Take().find("Savegame 'bad.bks' is corrupt\n") != std::string::npos) ++refused;
         for (const AActor& body : FActorScan()) {
             EXPECT_TRUE(!body.botActive || (body.botIndex < BotCount && BotOf(body).actor == &body)) << offset - start;
         }

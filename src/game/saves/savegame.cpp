@@ -1,5 +1,7 @@
 #include "game/saves/savegame.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "core/archive/object_archive.h"
@@ -80,22 +82,60 @@ void WriteGame(FObjectArchive& archive) {
     P_WriteSaveSections(archive);
 }
 
-// A savegame whose compressed parts have all been expanded, and whose snapshots have replaced the running game's.
+// A savegame read as far as it can be without its level: every part but the snapshots' contents is checked, and
+// nothing of the running game has changed yet.
 struct OpenedSavegame {
     // Throws before it touches the running game, or not at all.
-    explicit OpenedSavegame(ByteSpan frame) : file(frame), archive(file) {
+    explicit OpenedSavegame(LZOFile& file) : archive(file) {
         archive.Check(file.IsReady(), "frame");
         const std::uint32_t length = archive.GetCount();
         archive.Check(length <= archive.Remaining(), "settings");
         settings.resize(length);
         archive.GetBytes(settings);
-        G_ArchiveSnapshotList(archive);
+        snapshots = G_ReadSnapshotList(archive);
+        {
+            const ScopedValue running(RandomSeeds, RandomSeeds);
+            M_PersistRandom(archive);
+            randomSeeds = RandomSeeds;
+        }
+        deferredScripts = G_ReadDeferredScripts(archive);
+        archive.Transfer(levelTime, worldVariables);
+        if (archive.GetU8() != EndMark) I_ThrowRecoverable("Bad savegame");
+        tail.emplace(archive);
     }
 
-    LZOFile file;
+    bool HoldsLevel(const LumpName& mapName) const {
+        return std::ranges::any_of(snapshots, [&](const auto& snapshot) { return snapshot.first == mapName; });
+    }
+
     FObjectArchive archive;
     ByteVector settings;
+    SavedSnapshots snapshots;
+    decltype(RandomSeeds) randomSeeds{};
+    SavedDeferredScripts deferredScripts;
+    std::int32_t levelTime = 0;
+    decltype(WorldVariables) worldVariables{};
+    std::optional<SaveTail> tail;
 };
+
+// The running game, kept as a savegame in memory while another replaces it, so that it can come back when the other
+// proves damaged inside its level. Only a game of this node alone can: a network game's peers have been left by then.
+struct KeptGame {
+    LumpName mapName;
+    FLZOMemFile file;
+};
+
+std::unique_ptr<KeptGame> KeepRunningGame() {
+    if (GamePhase != GP_Level || DemoPlayback || NetGame) return nullptr;
+    auto kept = std::make_unique<KeptGame>();
+    kept->mapName = Level.mapName;
+    kept->file.OpenInMemory();
+    FObjectArchive archive(kept->file);
+    WriteGame(archive);
+    archive.ReleaseFile();
+    kept->file.ReadKeptImage();
+    return kept;
+}
 
 // Nodes that start up together resume a saved network game; a node that loads later does so alone.
 void EndRunningGame() {
@@ -105,11 +145,11 @@ void EndRunningGame() {
 }
 
 // Whoever is here keeps the user info that all nodes know of him, and joins if the savegame lacks him.
-void SeatPresentPlayers(const std::array<PlayerRecord, MaxPlayers>& beforeLoading) {
+void SeatPresentPlayers(const std::array<PlayerRecord, MaxPlayers>& present) {
     for (int number = 0; number < MaxPlayers; ++number) {
         PlayerRecord& player = Players[number];
         if (NodeOfPlayer(number) != nullptr) {
-            player.userInfo = beforeLoading[number].userInfo;
+            player.userInfo = present[number].userInfo;
             if (!std::exchange(PlayerInGame[number], true)) {
                 player.playerState = PlayerState::Reborn;
                 G_PlacePlayer(number);
@@ -119,30 +159,25 @@ void SeatPresentPlayers(const std::array<PlayerRecord, MaxPlayers>& beforeLoadin
     }
 }
 
-void ResumeGame(OpenedSavegame& save, const LumpName& mapName) {
-    FObjectArchive& archive = save.archive;
-    M_PersistRandom(archive);
-    G_ArchiveDeferredScripts(archive);
-    std::int32_t levelTime = 0;
-    archive.Transfer(levelTime, WorldVariables);
-    if (archive.GetU8() != EndMark || !G_EnsureMapRecord(mapName.View()).snapshot) I_ThrowRecoverable("Bad savegame");
-    SaveTail tail(archive);
+void ResumeGame(OpenedSavegame& save, const LumpName& mapName, const std::array<PlayerRecord, MaxPlayers>& present) {
+    G_ReplaceLevelSnapshots(std::move(save.snapshots));
+    RandomSeeds = save.randomSeeds;
+    G_ReplaceDeferredScripts(std::move(save.deferredScripts));
+    WorldVariables = save.worldVariables;
 
     ByteReader settings(save.settings);
     C_UnpackCVarInfo(settings);
     EntryPosition = 0;
-    tail.Load(SaveStage::BeforeLevel);
-
-    const std::array<PlayerRecord, MaxPlayers> players = Players;
+    save.tail->Load(SaveStage::BeforeLevel);
     {
         const ScopedValue restoring(RestoringSavegame, true);
         const ScopedValue streams(RandomSeeds, RandomSeeds);  // building the level draws from them
         G_StartGameOnMap(mapName.View());
     }
-    LevelTime = levelTime;
-    tail.Load(SaveStage::AfterLevel);
+    LevelTime = save.levelTime;
+    save.tail->Load(SaveStage::AfterLevel);
     BOT_SettleLevel();
-    SeatPresentPlayers(players);
+    SeatPresentPlayers(present);
 }
 
 }  // namespace
@@ -186,23 +221,38 @@ void G_ReadSavegame() {
     const std::optional<ByteVector> file = M_TryReadWholeFile(PathToLoad);
     if (!file) return G_RefuseRequest(Format("Could not read savegame '%s'", PathToLoad.c_str()));
 
+    // A file too short to hold its signature is cut, not of another version.
+    const std::string corrupt = Format("Savegame '%s' is corrupt", PathToLoad.c_str());
     ByteReader stream(*file);
     stream.Skip(SaveDescriptionSize);
-    if (TextOf(stream.Bytes(Signature.size())) != Signature) {
-        return G_RefuseRequest("Savegame is from a different version");
-    }
+    const ByteSpan signature = stream.Bytes(Signature.size());
+    if (stream.Failed()) return G_RefuseRequest(corrupt);
+    if (TextOf(signature) != Signature) return G_RefuseRequest("Savegame is from a different version");
     const LumpName mapName = stream.FixedText(MapNameLength);
     if (!stream.Failed() && W_TryNumForName(mapName) == NoLump) {
         return G_RefuseRequest(Format("Could not find map %s", mapName.c_str()));
     }
 
+    std::optional<LZOFile> frame;
     std::optional<OpenedSavegame> save;
     try {
-        save.emplace(stream.Rest());
+        save.emplace(frame.emplace(stream.Rest()));
+        if (!save->HoldsLevel(mapName)) I_ThrowRecoverable("Bad savegame");
     } catch (const CRecoverableError& error) {
         C_DevPrint("%s\n", error.what());
-        return G_RefuseRequest(Format("Savegame '%s' is corrupt", PathToLoad.c_str()));
+        return G_RefuseRequest(corrupt);
     }
+
+    const std::unique_ptr<KeptGame> kept = KeepRunningGame();
     EndRunningGame();
-    ResumeGame(*save, mapName);
+    const std::array<PlayerRecord, MaxPlayers> present = Players;
+    try {
+        ResumeGame(*save, mapName, present);
+    } catch (const CRecoverableError& error) {
+        if (!kept) throw;
+        C_DevPrint("%s\n", error.what());
+        OpenedSavegame running(kept->file);
+        ResumeGame(running, kept->mapName, present);
+        G_RefuseRequest(corrupt);
+    }
 }

@@ -36,16 +36,6 @@ std::optional<LumpName> NextListedMap(FObjectArchive& archive) {
     return TextOf(name);
 }
 
-// The running game's snapshots are replaced only once all the new ones have proved whole.
-void ReadSnapshotList(FObjectArchive& archive) {
-    std::vector<std::pair<LumpName, std::unique_ptr<FLZOMemFile>>> snapshots;
-    while (const std::optional<LumpName> name = NextListedMap(archive)) {
-        snapshots.emplace_back(*name, std::make_unique<FLZOMemFile>()).second->Persist(archive);
-    }
-    G_FreeLevelSnapshots();
-    for (auto& [name, snapshot] : snapshots) G_EnsureMapRecord(name.View()).snapshot = std::move(snapshot);
-}
-
 const SaveSection visitedSection("SEEN", [](FObjectArchive& archive) {
     if (archive.IsWriting()) {
         const auto visited = [](const MapRecord& map) { return map.flags.Has(LevelFlag::Visited); };
@@ -102,7 +92,7 @@ void G_FreeDeferredScriptLists() {
 }
 
 void G_ArchiveSnapshotList(FObjectArchive& archive) {
-    if (archive.IsLoading()) return ReadSnapshotList(archive);
+    if (archive.IsLoading()) return G_ReplaceLevelSnapshots(G_ReadSnapshotList(archive));
     const auto hasSnapshot = [](const MapRecord& map) { return map.snapshot != nullptr; };
     WriteMapList(archive, hasSnapshot, [&](MapRecord& map) { map.snapshot->Persist(archive); });
 }
@@ -112,10 +102,35 @@ void G_ArchiveDeferredScripts(FObjectArchive& archive) {
         const auto hasScripts = [](const MapRecord& map) { return !map.deferredScripts.empty(); };
         return WriteMapList(archive, hasScripts, [&](const MapRecord& map) { P_PutDeferredScripts(archive, map); });
     }
-    G_FreeDeferredScriptLists();
+    G_ReplaceDeferredScripts(G_ReadDeferredScripts(archive));
+}
+
+SavedSnapshots G_ReadSnapshotList(FObjectArchive& archive) {
+    SavedSnapshots snapshots;
+    while (const std::optional<LumpName> name = NextListedMap(archive)) {
+        snapshots.emplace_back(*name, std::make_unique<FLZOMemFile>()).second->Persist(archive);
+    }
+    return snapshots;
+}
+
+void G_ReplaceLevelSnapshots(SavedSnapshots snapshots) {
+    G_FreeLevelSnapshots();
+    for (auto& [name, snapshot] : snapshots) G_EnsureMapRecord(name.View()).snapshot = std::move(snapshot);
+}
+
+SavedDeferredScripts G_ReadDeferredScripts(FObjectArchive& archive) {
+    SavedDeferredScripts scripts;
     while (const std::optional<LumpName> name = NextListedMap(archive)) {
         MapRecord* record = G_MapRecordByName(name->View());
         if (record == nullptr) I_ThrowRecoverable("Unknown map '%s' in savegame", name->c_str());
-        P_GetDeferredScripts(archive, *record);
+        MapRecord scratch{MapDescription{}};
+        P_GetDeferredScripts(archive, scratch);
+        scripts.emplace_back(record, std::move(scratch.deferredScripts));
     }
+    return scripts;
+}
+
+void G_ReplaceDeferredScripts(SavedDeferredScripts scripts) {
+    G_FreeDeferredScriptLists();
+    for (auto& [record, list] : scripts) record->deferredScripts = std::move(list);
 }

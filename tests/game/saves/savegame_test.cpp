@@ -152,7 +152,9 @@ TEST(Savegames, ThatCannotBeReadLeaveTheGameRunning) {
         const char* message;
     } cases[] = {
         {std::string(file).replace(30, 1, "?"), "Savegame is from a different version\n"},
-        {file.substr(0, 10), "Savegame is from a different version\n"},
+        {"", "Savegame 'bad.bks' is corrupt\n"},
+        {file.substr(0, 10), "Savegame 'bad.bks' is corrupt\n"},
+        {file.substr(0, 39), "Savegame 'bad.bks' is corrupt\n"},
         {file.substr(0, 44), "Savegame 'bad.bks' is corrupt\n"},
         {file.substr(0, file.size() - 1), "Savegame 'bad.bks' is corrupt\n"},
         {std::string(file).replace(58, 1, "\x7f"), "Savegame 'bad.bks' is corrupt\n"},
@@ -171,6 +173,51 @@ TEST(Savegames, ThatCannotBeReadLeaveTheGameRunning) {
     EXPECT_EQ(game.printed.Take(), "Could not read savegame 'absent.bks'\n");
 }
 
+// Each is whole as a compressed file, so that only reading its level shows the damage.
+TEST(Savegames, DamagedInsideLeaveTheRunningGameAsItWas) {
+    TestGame game(Skirmish());
+    game.Run(2);
+    game.Type("nofilecompression 1");
+    const std::string path = game.Save();
+    const std::string file = game.folder.Read(path);
+    game.Run(100);
+    const std::string uninterrupted = DescribeSimulation();
+
+    const std::string plain(TextOf(Expanded(file)));
+    const std::size_t frame = plain.find("MAP01\0\0\0FLZO\0\0\0\0"s) + 16;
+    ByteReader lengthField(BytesOf(plain).subspan(frame));
+    const std::size_t level = frame + 4;
+    const std::size_t levelLength = lengthField.BE32();
+    constexpr std::size_t FirstThinker = 8 + 12 + 32 * 4;      // flags and fade, counts, map variables
+    ASSERT_EQ(plain.substr(level + FirstThinker, 2), "\1\6");  // one more thinker: the player's body, newly named
+    const std::size_t className = plain.find("\7AActor", level);
+    ASSERT_LT(className, level + levelLength);
+    const std::size_t endMark = plain.rfind(std::string(64 * 4, '\0') + '\x1d') + 64 * 4;
+
+    ByteWriter halfLength;
+    halfLength.BE32(static_cast<std::uint32_t>(levelLength / 2));
+    const struct {
+        const char* fault;
+        std::string archive;
+    } cases[] = {
+        {"unknown class", std::string(plain).replace(className + 6, 1, "x")},
+        {"object code", std::string(plain).replace(level + FirstThinker + 1, 1, "\x09")},
+        {"cut snapshot", plain.substr(0, frame) + std::string(TextOf(halfLength.data)) +
+                             plain.substr(level, levelLength / 2) + plain.substr(level + levelLength)},
+        {"end mark", std::string(plain).replace(endMark, 1, "\x1c")},
+    };
+    for (const auto& [fault, archive] : cases) {
+        game.Load(path);
+        WriteWithArchive("bad.bks", file, BytesOf(archive));
+        game.printed.Take();
+        game.Load("bad.bks");
+        EXPECT_THAT(game.printed.Take(), testing::EndsWith("Savegame 'bad.bks' is corrupt\n")) << fault;
+        EXPECT_EQ(GamePhase, GP_Level) << fault;
+        game.Run(99);
+        EXPECT_EQ(FirstDifference(uninterrupted, DescribeSimulation()), "") << fault;
+    }
+}
+
 TEST(Savegames, WithAnyByteAlteredLoadOrFailCleanly) {
     TestGame game(Skirmish());
     game.Run(2);
@@ -183,11 +230,12 @@ TEST(Savegames, WithAnyByteAlteredLoadOrFailCleanly) {
         altered[offset] ^= offset % 2 == 0 ? 0x40 : 0x81;
         game.folder.Write("bad.bks", altered);
         G_RequestLoadGame("bad.bks");
-        if (RecoverableErrorOf([&] { game.Run(2); }) == NoError) continue;
+        game.printed.Take();
+        EXPECT_EQ(RecoverableErrorOf([&] { game.Run(2); }), NoError) << offset;
+        if (!game.printed.Take().ends_with("Savegame 'bad.bks' is corrupt\n")) continue;
         ++refused;
         EXPECT_FALSE(RestoringSavegame);
-        G_AbandonGame();
-        game.Run();
+        EXPECT_EQ(GamePhase, GP_Level);
     }
     EXPECT_GT(refused, 20);
 }
