@@ -7,7 +7,6 @@
 #include "core/console/print.h"
 
 class AActor;
-class DObject;
 class FConsoleVariable;
 
 // game/ui: takes a printed text into the console and the notify lines.
@@ -26,10 +25,3 @@ AActor* G_CommandIssuer();
 // game/net: queue the net command that announces a change.
 void ServerInfo_BroadcastCvar(const FConsoleVariable& cvar, std::string_view text);
 void UserInfo_BroadcastCvar(const FConsoleVariable& cvar);
-
-// play/player: the player whose body this object is, and a player's body or null.
-std::optional<int> P_PlayerOfBody(const DObject& object);
-DObject* P_BodyOfPlayer(int player);
-
-// play/monsters: finds the spawn spots again after the thinkers have been loaded.
-void P_GatherBrainTargets();

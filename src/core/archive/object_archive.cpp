@@ -9,7 +9,6 @@
 #include "core/errors.h"
 #include "core/files/base_file.h"
 #include "core/files/bytes.h"
-#include "core/upcalls.h"
 #include "host/large_stack.h"
 
 namespace {
@@ -20,11 +19,11 @@ enum ObjectCode : std::uint8_t {
     AR_NewClass = 2,          // the class's name, then the fields
     AR_BackRef = 3,           // the index of an object met before
     AR_Null = 4,              // nothing follows
-    AR_PlayerKnownClass = 5,  // these two are a player's body: the player's number, then as above
+    AR_PlayerKnownClass = 5,  // these two are a traveller (a player's body): its number, then as above
     AR_PlayerNewClass = 6,
 };
 
-constexpr int StoredPlayerCount = 8;
+constexpr int StoredTravellerCount = 8;
 
 constexpr int CountGroupBits = 7;
 constexpr std::uint8_t MoreGroups = 0x80;
@@ -51,7 +50,21 @@ void RequireKind(const FClassRecord& found, const FClassRecord& expected) {
 
 unsigned EnrolledClassCount() { return static_cast<unsigned>(ClassRegistry().size()); }
 
+constinit const ArchiveTravellers* Travellers = nullptr;
+
+DObject* LiveTraveller(int number) { return Travellers != nullptr ? Travellers->live(number) : nullptr; }
+
 }  // namespace
+
+ArchiveTravellers::ArchiveTravellers(std::optional<int> (*numberOfObject)(const DObject& object),
+                                     DObject* (*liveOne)(int number))
+    : numberOf(numberOfObject), live(liveOne) {
+    Travellers = this;
+}
+
+std::optional<int> ArchiveTravellerNumber(const DObject& object) {
+    return Travellers != nullptr ? Travellers->numberOf(object) : std::nullopt;
+}
 
 // Objects and classes are numbered in the order in which they first appear.
 struct FObjectArchive::Tables {
@@ -161,9 +174,9 @@ void FObjectArchive::PutObject(DObject* object) {
     const FClassRecord& record = object->ClassRecord();
     if (record.Creator == nullptr) I_ThrowRecoverable("Class '%s' cannot be archived\n", record.Name);
     const std::optional<std::uint32_t> classIndex = tables->classIndexes[record.Index];
-    if (const std::optional<int> player = P_PlayerOfBody(*object)) {
+    if (const std::optional<int> number = ArchiveTravellerNumber(*object)) {
         PutU8(classIndex ? AR_PlayerKnownClass : AR_PlayerNewClass);
-        PutU8(static_cast<std::uint8_t>(*player));
+        PutU8(static_cast<std::uint8_t>(*number));
     } else {
         PutU8(classIndex ? AR_KnownClass : AR_NewClass);
     }
@@ -179,12 +192,12 @@ DObject* FObjectArchive::GetObject(const FClassRecord& expected) {
     if (code == AR_Null) return nullptr;
     if (code == AR_BackRef) return GetBackRef(expected);
 
-    const bool isBody = code == AR_PlayerKnownClass || code == AR_PlayerNewClass;
-    const int player = isBody ? GetU8() : 0;
-    Check(player < StoredPlayerCount, "player number");
+    const bool isTraveller = code == AR_PlayerKnownClass || code == AR_PlayerNewClass;
+    const int number = isTraveller ? GetU8() : 0;
+    Check(number < StoredTravellerCount, "player number");
     const FClassRecord& record = code == AR_NewClass || code == AR_PlayerNewClass ? GetClassName() : GetClassRef();
     RequireKind(record, expected);
-    return isBody && hubTravel ? GetTravellingBody(record, player) : GetNewObject(record);
+    return isTraveller && hubTravel ? GetTraveller(record, number) : GetNewObject(record);
 }
 
 void FObjectArchive::PutClassName(const FClassRecord& record) {
@@ -226,16 +239,16 @@ DObject* FObjectArchive::GetNewObject(const FClassRecord& record) {
     return object;
 }
 
-DObject* FObjectArchive::GetTravellingBody(const FClassRecord& record, int player) {
-    auto* body = ObjectAs<DThinker>(P_BodyOfPlayer(player));
-    Check(record.DescendsFrom(DThinker::Record) && (body == nullptr || &body->ClassRecord() == &record), "player body");
+DObject* FObjectArchive::GetTraveller(const FClassRecord& record, int number) {
+    auto* live = ObjectAs<DThinker>(LiveTraveller(number));
+    Check(record.DescendsFrom(DThinker::Record) && (live == nullptr || &live->ClassRecord() == &record), "player body");
 
     auto* standIn = static_cast<DThinker*>(record.Creator());
-    if (body == nullptr) body = standIn;  // the player has left the game since, so references to him read as none
-    tables->objects.push_back(body);
+    if (live == nullptr) live = standIn;  // it has left the game since, so references to it read as none
+    tables->objects.push_back(live);
     PersistNested(*standIn);
     standIn->Remove();
-    return body;
+    return live;
 }
 
 void FObjectArchive::PersistNested(DObject& object) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ public:
     bool IsWriting() const { return storing; }
     bool IsLoading() const { return !storing; }
 
-    // A stored player's body is then read into a temporary object, and references to it go to the live body.
+    // A stored traveller is then read into a temporary object, and references to it go to the live one.
     void MarkHubTravel() { hubTravel = true; }
 
     // Stores or loads each field in turn. A type becomes a field by having a TransferField, like those below.
@@ -84,7 +85,7 @@ private:
     const FClassRecord& GetClassRef();
     DObject* GetBackRef(const FClassRecord& expected);
     DObject* GetNewObject(const FClassRecord& record);
-    DObject* GetTravellingBody(const FClassRecord& record, int player);
+    DObject* GetTraveller(const FClassRecord& record, int number);
     void PersistNested(DObject& object);
 
     FBaseFile& file;
@@ -93,6 +94,19 @@ private:
     int depth = 0;
     std::unique_ptr<Tables> tables;
 };
+
+// The objects that stay in play while the levels of a hub are left and entered again, each stored with a number from 0
+// to 7, so that on hub travel the stored one stands for the live one of that number. The level names them, once:
+//     const ArchiveTravellers travellers(NumberOfTraveller, LiveTraveller);
+// Until then there are none.
+struct ArchiveTravellers {
+    ArchiveTravellers(std::optional<int> (*numberOfObject)(const DObject& object), DObject* (*liveOne)(int number));
+
+    std::optional<int> (*numberOf)(const DObject& object);
+    DObject* (*live)(int number);  // null when there is none
+};
+
+std::optional<int> ArchiveTravellerNumber(const DObject& object);
 
 // Sized integers and floats take their own width, whole.
 void TransferField(FObjectArchive& archive, std::uint8_t& field);

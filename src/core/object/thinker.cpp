@@ -9,7 +9,6 @@
 #include "core/object/thinker_census.h"
 #include "core/object/thinker_ref.h"
 #include "core/text/strings.h"
-#include "core/upcalls.h"
 
 const std::uint32_t* ThinkerGenerations = nullptr;
 
@@ -115,7 +114,7 @@ void DThinker::DiscardAll() {
 
 void DThinker::DiscardAllButBodies() {
     for (DThinker* thinker = FirstThinker; thinker != nullptr; thinker = thinker->next) {
-        if (!P_PlayerOfBody(*thinker)) thinker->Remove();
+        if (!ArchiveTravellerNumber(*thinker)) thinker->Remove();
     }
     FreeRemoved();
 }
@@ -142,7 +141,6 @@ void DThinker::PersistAll(FObjectArchive& archive, bool hubTravel) {
         thinker->Unlink();
         thinker->LinkAtTail();
     }
-    P_GatherBrainTargets();
 }
 
 void DThinker::LinkAtTail() {

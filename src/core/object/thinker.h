@@ -37,7 +37,7 @@ public:
     // Runs every live thinker, also those made meanwhile, and frees the removed ones.
     static void RunAll();
 
-    // Removes and frees every thinker; the second spares the players' bodies.
+    // Removes and frees every thinker; the second spares the archive's travellers.
     static void DiscardAll();
     static void DiscardAllButBodies();
 

@@ -24,6 +24,17 @@ constexpr std::int32_t PolyobjectMarker = 104;
 const SaveSection itemQueueSection("ITEM", P_PersistItemRespawnQueue);
 const SaveSection sowerSection("SOWR", P_TransferBrainProgress);
 
+// A player's body, the actor that his record names, travels within a hub.
+std::optional<int> PlayerOfBody(const DObject& object) {
+    const AActor* const actor = ObjectAs<AActor>(&object);
+    if (!actor || !actor->player || actor->player->body != actor) return std::nullopt;
+    return IndexOf(*actor->player);
+}
+
+DObject* BodyOfPlayer(int player) { return player >= 0 && player < MaxPlayers ? Players[player].body.Get() : nullptr; }
+
+const ArchiveTravellers playerBodies(PlayerOfBody, BodyOfPlayer);
+
 void TransferColormaps(FObjectArchive& archive, const TintedColormapSet*& set) {
     Rgb tint = set->Tint;
     Rgb fade = set->Fade;
@@ -99,7 +110,10 @@ bool Matches(FObjectArchive& archive, std::int32_t value) {
 
 void P_SnapshotThinkers(FObjectArchive& archive, bool hubTravel) {
     DThinker::PersistAll(archive, hubTravel);
-    if (archive.IsLoading()) P_ClearItemRespawnQueue();  // the items that the stored ones replaced were not taken
+    if (archive.IsLoading()) {
+        P_GatherBrainTargets();
+        P_ClearItemRespawnQueue();  // the items that the stored ones replaced were not taken
+    }
 }
 
 void P_SnapshotWorld(FObjectArchive& archive) {
