@@ -218,6 +218,35 @@ TEST(Savegames, DamagedInsideLeaveTheRunningGameAsItWas) {
     }
 }
 
+TEST(Savegames, DamagedInsideKeepTheLevelsLeftInAHub) {
+    TestGame game(PlainMaps({"MAP01", "MAP02"}, R"(
+        defaultmap sky1 SKY1 0 cluster 30
+        map MAP01 "One" next MAP02
+        map MAP02 "Two" next MAP01
+        clusterdef 30 hub)"));
+    game.Type("nofilecompression 1");
+    Sectors[0].lightLevel = 77;
+    G_LeaveToNextMap(0);
+    game.Run();
+    ASSERT_EQ(Level.mapName, "MAP02");
+    const std::string file = game.folder.Read(game.Save());
+
+    std::string plain(TextOf(Expanded(file)));
+    const std::size_t level = plain.find("MAP02\0\0\0FLZO"s) + 20;
+    constexpr std::size_t PlayerBodyCode = 8 + 12 + 32 * 4 + 1;
+    ASSERT_EQ(plain[level + PlayerBodyCode], '\6');
+    plain[level + PlayerBodyCode] = '\x09';
+    WriteWithArchive("bad.bks", file, BytesOf(plain));
+    game.printed.Take();
+    game.Load("bad.bks");
+    EXPECT_THAT(game.printed.Take(), testing::EndsWith("Savegame 'bad.bks' is corrupt\n"));
+
+    G_LeaveToNextMap(0);
+    game.Run();
+    ASSERT_EQ(Level.mapName, "MAP01");
+    EXPECT_EQ(Sectors[0].lightLevel, 77);
+}
+
 TEST(Savegames, WithAnyByteAlteredLoadOrFailCleanly) {
     TestGame game(Skirmish());
     game.Run(2);
