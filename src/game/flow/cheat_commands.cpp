@@ -47,8 +47,12 @@ const ConsoleCommand killCommand("kill", [](const CommandArgs& args) {
 
 }  // namespace
 
+bool C_CheatsAllowed() {
+    return sv_cheats.IsOn() || (CurrentSkill() != Skill::Nightmare && !NetGame && !IsDeathmatch());
+}
+
 bool C_CheatsRefused() {
-    if (sv_cheats.IsOn() || (CurrentSkill() != Skill::Nightmare && !NetGame && !IsDeathmatch())) return false;
+    if (C_CheatsAllowed()) return false;
     C_Print("You must run the server with '+set sv_cheats 1' to enable this command.\n");
     return true;
 }
@@ -56,4 +60,12 @@ bool C_CheatsRefused() {
 void Cheat_Queue(CheatCode code) {
     Net_QueueByte(NetCommandCode::Cheat);
     Net_QueueByte(static_cast<std::uint8_t>(code));
+}
+
+bool Cheat_CodeAllowed(int code) {
+    switch (static_cast<CheatCode>(code)) {
+        case CheatCode::Chainsaw: return true;  // its typed sequence asks for no permission
+        case CheatCode::ChaseCamera: return !IsDeathmatch() || C_CheatsAllowed();
+        default: return C_CheatsAllowed();
+    }
 }

@@ -1,12 +1,15 @@
 #include "game/net/dispatcher.h"
 
+#include <string>
 #include <utility>
 
 #include "core/console/print.h"
 #include "core/errors.h"
 #include "core/text/strings.h"
+#include "game/flow/cheat_commands.h"
 #include "game/flow/cheats.h"
 #include "game/flow/level_exit.h"
+#include "game/net/debug_file.h"
 #include "game/net/info_exchange.h"
 #include "game/net/tic_entries.h"
 #include "game/ui/messages.h"
@@ -40,15 +43,49 @@ void ChangeMap(std::string_view name) {
     G_LeaveToNextMap(0);
 }
 
-bool MaySend(int player, NetCommandCode code) {
+constexpr const char* NoCheats = "cheats are not allowed in this game";
+constexpr const char* OnlyFromADemo = "only a demo may hold it";
+
+// What is refused is named with the argument that decided it.
+std::string Described(NetCommandCode code, ByteReader arguments) {
     switch (code) {
+        case NetCommandCode::Cheat: return Format("cheat %d", arguments.U8());
+        case NetCommandCode::Give: return "give " + std::string(arguments.TerminatedText());
+        case NetCommandCode::ServerInfo: return "server info";
+        case NetCommandCode::DropPlayer: return "drop player";
+        case NetCommandCode::ChangeMap: return "change map";
+        case NetCommandCode::AddBot: return "add bot";
+        case NetCommandCode::RemoveBots: return "remove bots";
+        default: return std::to_string(static_cast<int>(code));
+    }
+}
+
+// The rights that the senders' own consoles ask for, judged again on receipt: a peer may send any bytes. Null when
+// the player may send the command.
+const char* Refusal(int player, NetCommandCode code, ByteReader arguments) {
+    static std::string onlyArbitrator;
+    switch (code) {
+        case NetCommandCode::Cheat: return Cheat_CodeAllowed(arguments.U8()) ? nullptr : NoCheats;
+        case NetCommandCode::Give: return C_CheatsAllowed() ? nullptr : NoCheats;
         case NetCommandCode::ServerInfo:
         case NetCommandCode::ChangeMap:
         case NetCommandCode::AddBot:
-        case NetCommandCode::RemoveBots: return player == Arbitrator;
-        case NetCommandCode::DropPlayer: return false;  // only a demo can say this
-        default: return true;
+        case NetCommandCode::RemoveBots:
+            if (player == Arbitrator) return nullptr;
+            onlyArbitrator = Format("only player %d may send it", Arbitrator + 1);
+            return onlyArbitrator.c_str();
+        case NetCommandCode::DropPlayer: return OnlyFromADemo;
+        default: return nullptr;
     }
+}
+
+// For the log of packets, and for developers: a refused command changes nothing, so it would pass unseen.
+void ReportRefusal(int player, NetCommandCode code, ByteReader arguments, const char* reason) {
+    const std::string line =
+        Format("Refused net command %s from %s (player %d): %s\n", Described(code, arguments).c_str(),
+               Players[player].userInfo.name.c_str(), player + 1, reason);
+    Net_Debug("%s", line.c_str());
+    C_DevPrint("%s", line.c_str());
 }
 
 }  // namespace
@@ -67,7 +104,9 @@ void Net_DispatchCommand(NetCommandCode code, ByteReader& stream, int player) {
         case NetCommandCode::Suicide: return Cheat_KillSelf(Players[player]);
         case NetCommandCode::AddBot: return BOT_AddOne();
         case NetCommandCode::RemoveBots: return BOT_RemoveAll();
-        default: I_ThrowRecoverable("Unknown net command: %d", static_cast<int>(code));
+        default:
+            ReportRefusal(player, code, stream, "unknown");
+            I_ThrowRecoverable("Unknown net command: %d", static_cast<int>(code));
     }
 }
 
@@ -81,7 +120,10 @@ void Proto_RunTicNetCommands(int player, int slot) {
         const ByteSpan command = TakeNetCommand(stream);
         ByteReader arguments(command);
         const auto code = static_cast<NetCommandCode>(arguments.U8());
-        if (!MaySend(player, code)) continue;
+        if (const char* reason = Refusal(player, code, arguments)) {
+            ReportRefusal(player, code, arguments, reason);
+            continue;
+        }
         Net_DispatchCommand(code, arguments, player);
         if (DemoRecording) stored.insert(stored.end(), command.begin(), command.end());
     }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "core/config/command_line.h"
 #include "core/console/command.h"
+#include "core/console/print.h"
+#include "game/net/debug_file.h"
 #include "game/net/dispatcher.h"
 #include "game/net/info_exchange.h"
+#include "game/net/tic_entries.h"
 #include "support/errors.h"
 #include "support/test_game.h"
 #include "world/bot_record.h"
+#include "world/settings.h"
 
 namespace {
 
@@ -16,6 +21,14 @@ bool Dispatch(NetCommandCode code, std::string_view arguments, int player = 0) {
     ByteReader stream(BytesOf(arguments));
     Net_DispatchCommand(code, stream, player);
     return stream.AtEnd() && !stream.Failed();
+}
+
+// As the ticker runs them: the commands that came with the player's tic.
+void RunFrom(int player, std::string_view commands) {
+    const int slot = RingSlot(CommandTic());
+    const ByteSpan bytes = BytesOf(commands);
+    TicRings[player][slot].netCommands.assign(bytes.begin(), bytes.end());
+    Proto_RunTicNetCommands(player, slot);
 }
 
 }  // namespace
@@ -112,4 +125,72 @@ TEST(NetCommands, BotsComeAndGoAtTheTicThatCarriesTheCommand) {
     game.Run();
     EXPECT_EQ(BotCount, 0);
     EXPECT_TRUE(game.printed.Contains("Removed all bots\n"));
+}
+
+// Every node judges a cheat by the shared settings, as the sender's console does, whoever sent it.
+TEST(NetCommands, CheatsRunOnlyWhereTheSenderMayCheat) {
+    TestGame game;
+    PlayerRecord& sender = Players[0];
+    struct Rules {
+        const char* skill;
+        bool netGame;
+        const char* deathmatch;
+        const char* cheats;
+    };
+    struct Judged {
+        bool god, give, chase, chainsaw;
+        bool operator==(const Judged&) const = default;
+    };
+    const std::pair<Rules, Judged> cases[] = {
+        {{"2", false, "0", "0"}, {true, true, true, true}},  {{"4", false, "0", "0"}, {false, false, true, true}},
+        {{"2", true, "0", "0"}, {false, false, true, true}}, {{"2", false, "1", "0"}, {false, false, false, true}},
+        {{"4", true, "1", "1"}, {true, true, true, true}},
+    };
+    for (const auto& [rules, expected] : cases) {
+        skill.SetAtOnce(rules.skill);
+        NetGame = rules.netGame;
+        deathmatch.SetAtOnce(rules.deathmatch);
+        sv_cheats.SetAtOnce(rules.cheats);
+        sender.cheats = {};
+        sender.armorPoints = 0;
+        sender.weaponOwned[Weapon::Chainsaw] = false;
+        RunFrom(0,
+                "\x0a\x00\x0b"
+                "armor\0\x0a\x0e\x0a\x03"sv);
+        const Judged judged{sender.cheats.Has(Cheat::God), sender.armorPoints == 200,
+                            sender.cheats.Has(Cheat::ChaseCamera), sender.weaponOwned[Weapon::Chainsaw]};
+        EXPECT_EQ(judged, expected) << rules.skill << rules.netGame << rules.deathmatch << rules.cheats;
+    }
+    NetGame = false;
+}
+
+// Refused on every node, each with a line that names its sender, for the log of packets and for developers.
+TEST(NetCommands, ThoseTheSenderMayNotSendLeaveATrace) {
+    TestGame game;
+    CommandLine.Replace({"ulmaris", "-debugfile"});
+    Net_OpenDebugFile();
+    developer.SetAtOnce("1");
+    skill.SetAtOnce("4");
+    Players[1].userInfo.name = "Eve";
+    const int before = BotCount;
+    RunFrom(1,
+            "\x0c\x00hi\0\x0a\x00\x0b"
+            "all\0\x0e"
+            "MAP01\0\x0d\x00\x09\\fraglimit\\5\0\x10\x11"sv);
+    EXPECT_EQ(RecoverableErrorOf([] { RunFrom(1, "\x63"sv); }), "Unknown net command: 99");
+    Net_CloseDebugFile();
+
+    const std::string expected =
+        "Refused net command cheat 0 from Eve (player 2): cheats are not allowed in this game\n"
+        "Refused net command give all from Eve (player 2): cheats are not allowed in this game\n"
+        "Refused net command change map from Eve (player 2): only player 1 may send it\n"
+        "Refused net command drop player from Eve (player 2): only a demo may hold it\n"
+        "Refused net command server info from Eve (player 2): only player 1 may send it\n"
+        "Refused net command add bot from Eve (player 2): only player 1 may send it\n"
+        "Refused net command remove bots from Eve (player 2): only player 1 may send it\n"
+        "Refused net command 99 from Eve (player 2): unknown\n";
+    EXPECT_EQ(game.folder.Read("debug0.txt"), expected);
+    EXPECT_TRUE(game.printed.Contains(expected));
+    EXPECT_TRUE(game.printed.Contains("Eve: hi\n"));
+    EXPECT_TRUE(!Players[1].cheats.Has(Cheat::God) && fraglimit.Int() == 0 && PlayerInGame[0] && BotCount == before);
 }

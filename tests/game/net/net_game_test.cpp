@@ -13,11 +13,13 @@
 
 #include "core/config/command_line.h"
 #include "core/console/command.h"
+#include "core/console/print.h"
 #include "core/input_event.h"
 #include "core/math/random.h"
 #include "game/flow/level_entry.h"
 #include "game/flow/level_exit.h"
 #include "game/net/command_queue.h"
+#include "game/net/debug_file.h"
 #include "game/net/nodes.h"
 #include "game/net/packet.h"
 #include "game/net/tic_entries.h"
@@ -31,6 +33,7 @@
 #include "support/test_level.h"
 #include "world/actor.h"
 #include "world/front_end.h"
+#include "world/settings.h"
 
 namespace {
 
@@ -239,6 +242,33 @@ TEST_F(NetGameTest, APeerSpeaksOnlyForItself) {
     RunSingleTic();
     EXPECT_TRUE(printed.Contains("Peer: hello\n"));
     EXPECT_TRUE(fraglimit.Int() == 0 && PendingAction == PA_None && PlayerInGame[0]);
+}
+
+// Raw cheats from a peer are judged by the settings that every node holds.
+TEST_F(NetGameTest, APeerCheatsOnlyWhereTheGameAllowsIt) {
+    Join(0, {}, "-debugfile");
+    Net_OpenDebugFile();
+    developer.SetAtOnce("1");
+    deathmatch.SetAtOnce("1");
+    const PlayerRecord& cheater = Players[1];
+    const auto weapons = [&] { return std::ranges::count(cheater.weaponOwned, true); };
+    const auto owned = weapons();
+    const std::string cheats =
+        "\x0a\x00\x0b"
+        "all\0"s;
+    SendTics(0, 1, cheats);
+    RunSingleTic();
+    EXPECT_TRUE(!cheater.cheats.Has(Cheat::God) && weapons() == owned);
+    EXPECT_TRUE(printed.Contains("Refused net command give all from Peer (player 2): cheats are not allowed"));
+    EXPECT_FALSE(printed.Contains("cheater"));
+
+    sv_cheats.SetAtOnce("1");
+    SendTics(1, 1, cheats);
+    RunSingleTic();
+    EXPECT_TRUE(cheater.cheats.Has(Cheat::God) && weapons() == WeaponCount);
+    EXPECT_TRUE(printed.Contains("Peer is a cheater: give all\n"));
+    Net_CloseDebugFile();
+    EXPECT_NE(folder.Read("debug0.txt").find("Refused net command cheat 0 from Peer (player 2)"), std::string::npos);
 }
 
 TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {
