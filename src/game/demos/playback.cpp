@@ -104,10 +104,14 @@ bool ReadEntry(int player) {
                 Proto_DecodePlayerCommand(Demo->previous, body);
                 Demo->repeatsLeft = 1;
                 return !body.Failed();
-            case NetCommandCode::DemoRepeat: Demo->repeatsLeft = body.U8() + 1; return !body.Failed();
+            case NetCommandCode::DemoRepeat:
+                Demo->repeatsLeft = Net_ReadArguments<DemoRepeatCommand>(body).count + 1;
+                return !body.Failed();
             case NetCommandCode::DemoEnd: return false;
             case NetCommandCode::DropPlayer:
-                if (const int dropped = arguments.U8(); dropped < MaxPlayers) DropPlayer(Players[dropped]);
+                if (const int dropped = Net_ReadArguments<DropPlayerCommand>(arguments).player; dropped < MaxPlayers) {
+                    DropPlayer(Players[dropped]);
+                }
                 if (std::ranges::count(PlayerInGame, true) == 0) return false;
                 break;
             default: Net_DispatchCommand(code, arguments, player);

@@ -47,6 +47,10 @@ void Net_AdvanceQueueTic() {
 
 ByteSpan Net_QueuedCommands(int tic) { return Queue.closed[RingSlot(tic)]; }
 
+void Net_QueueBytes(ByteSpan bytes) {
+    if (Queue.IsOpen()) Queue.waiting.Bytes(bytes);
+}
+
 void Net_QueueByte(NetCommandCode code) { Net_QueueByte(static_cast<std::uint8_t>(code)); }
 
 void Net_QueueByte(std::uint8_t value) {

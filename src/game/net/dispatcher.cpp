@@ -23,9 +23,9 @@
 
 namespace {
 
-void ShowChat(const UserInfo& sender, ByteReader& stream) {
-    const bool teamOnly = stream.U8() != 0 && !sender.team.empty();
-    const std::string text(stream.TerminatedText());
+void ShowChat(const UserInfo& sender, const ChatCommand& chat) {
+    const bool teamOnly = chat.teamOnly != 0 && !sender.team.empty();
+    const std::string text(chat.text);
     if (!teamOnly) {
         C_Print(PL_SAY, "%s: %s\n", sender.name.c_str(), text.c_str());
     } else if (EqualsNoCase(sender.team, LocalPlayer().userInfo.team)) {
@@ -43,71 +43,89 @@ void ChangeMap(std::string_view name) {
     G_LeaveToNextMap(0);
 }
 
-constexpr const char* NoCheats = "cheats are not allowed in this game";
-constexpr const char* OnlyFromADemo = "only a demo may hold it";
+void DescribeArgument(std::string& text, std::uint8_t byte) { text += ' ' + std::to_string(byte); }
+void DescribeArgument(std::string& text, std::string_view argument) { (text += ' ') += argument; }
 
-// What is refused is named with the argument that decided it.
+// Its name and its arguments, or the number of a code that names no command.
 std::string Described(NetCommandCode code, ByteReader arguments) {
-    switch (code) {
-        case NetCommandCode::Cheat: return Format("cheat %d", arguments.U8());
-        case NetCommandCode::Give: return "give " + std::string(arguments.TerminatedText());
-        case NetCommandCode::ServerInfo: return "server info";
-        case NetCommandCode::DropPlayer: return "drop player";
-        case NetCommandCode::ChangeMap: return "change map";
-        case NetCommandCode::AddBot: return "add bot";
-        case NetCommandCode::RemoveBots: return "remove bots";
-        default: return std::to_string(static_cast<int>(code));
-    }
-}
-
-// The rights that the senders' own consoles ask for, judged again on receipt: a peer may send any bytes. Null when
-// the player may send the command.
-const char* Refusal(int player, NetCommandCode code, ByteReader arguments) {
-    static std::string onlyArbitrator;
-    switch (code) {
-        case NetCommandCode::Cheat: return Cheat_CodeAllowed(arguments.U8()) ? nullptr : NoCheats;
-        case NetCommandCode::Give: return C_CheatsAllowed() ? nullptr : NoCheats;
-        case NetCommandCode::ServerInfo:
-        case NetCommandCode::ChangeMap:
-        case NetCommandCode::AddBot:
-        case NetCommandCode::RemoveBots:
-            if (player == Arbitrator) return nullptr;
-            onlyArbitrator = Format("only player %d may send it", Arbitrator + 1);
-            return onlyArbitrator.c_str();
-        case NetCommandCode::DropPlayer: return OnlyFromADemo;
-        default: return nullptr;
-    }
+    std::string text = std::to_string(static_cast<int>(code));
+    TicEntryCommands::Visit(code, arguments, [&](auto command) {
+        text = decltype(command)::Name;
+        command.Transfer([&](const auto&... values) { (DescribeArgument(text, values), ...); });
+    });
+    return text;
 }
 
 // For the log of packets, and for developers: a refused command changes nothing, so it would pass unseen.
-void ReportRefusal(int player, NetCommandCode code, ByteReader arguments, const char* reason) {
+void ReportRefusal(int player, NetCommandCode code, ByteReader arguments, const std::string& reason) {
     const std::string line =
         Format("Refused net command %s from %s (player %d): %s\n", Described(code, arguments).c_str(),
-               Players[player].userInfo.name.c_str(), player + 1, reason);
+               Players[player].userInfo.name.c_str(), player + 1, reason.c_str());
     Net_Debug("%s", line.c_str());
     C_DevPrint("%s", line.c_str());
+}
+
+[[noreturn]] void RefuseUnknown(NetCommandCode code, ByteReader& stream, int player) {
+    ReportRefusal(player, code, stream, "unknown");
+    I_ThrowRecoverable("Unknown net command: %d", static_cast<int>(code));
+}
+
+// Carries out a command for the player whose tic carried it.
+struct Runner {
+    int player;
+
+    void operator()(const MusicCommand& command) const { S_SwitchMusic(command.song, true, MusicSource::LumpOnly); }
+    void operator()(const PrintCommand& command) const { C_Print("%s", std::string(command.text).c_str()); }
+    void operator()(const CenterPrintCommand& command) const { C_CenterMessage(command.text); }
+    void operator()(const UserInfoCommand& command) const { UserInfo_Parse(player, command.pairs, true); }
+    void operator()(const ServerInfoCommand& command) const { ServerInfo_Apply(command.pairs); }
+    void operator()(const CheatCommand& command) const { Cheat_Apply(Players[player], command.cheat); }
+    void operator()(const GiveCommand& command) const { Cheat_GiveItems(Players[player], command.items); }
+    void operator()(const ChatCommand& command) const { ShowChat(Players[player].userInfo, command); }
+    void operator()(const ChangeMapCommand& command) const { ChangeMap(command.map); }
+    void operator()(const SuicideCommand& /*command*/) const { Cheat_KillSelf(Players[player]); }
+    void operator()(const AddBotCommand& /*command*/) const { BOT_AddOne(); }
+    void operator()(const RemoveBotsCommand& /*command*/) const { BOT_RemoveAll(); }
+
+    // Only a demo holds it, and the demo player runs it.
+    void operator()(const DropPlayerCommand& /*command*/) const {
+        ByteReader none;
+        RefuseUnknown(DropPlayerCommand::Code, none, player);
+    }
+};
+
+const std::string NoCheats = "cheats are not allowed in this game";
+
+std::string OnlyTheArbitrator(int player) {
+    return player == Arbitrator ? "" : Format("only player %d may send it", Arbitrator + 1);
+}
+
+// The rights that the senders' own consoles ask for, judged again on receipt: a peer may send any bytes. Empty when
+// the player may send the command.
+template <class Command>
+std::string RefusalOf(const Command& /*command*/, int /*player*/) {
+    return {};
+}
+std::string RefusalOf(const CheatCommand& command, int /*player*/) {
+    return Cheat_CodeAllowed(command.cheat) ? "" : NoCheats;
+}
+std::string RefusalOf(const GiveCommand& /*command*/, int /*player*/) { return C_CheatsAllowed() ? "" : NoCheats; }
+std::string RefusalOf(const ServerInfoCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const ChangeMapCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const AddBotCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const RemoveBotsCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const DropPlayerCommand& /*command*/, int /*player*/) { return "only a demo may hold it"; }
+
+std::string Refusal(int player, NetCommandCode code, ByteReader arguments) {
+    std::string reason;
+    TicEntryCommands::Visit(code, arguments, [&](const auto& command) { reason = RefusalOf(command, player); });
+    return reason;
 }
 
 }  // namespace
 
 void Net_DispatchCommand(NetCommandCode code, ByteReader& stream, int player) {
-    switch (code) {
-        case NetCommandCode::Music: return S_SwitchMusic(stream.TerminatedText(), true, MusicSource::LumpOnly);
-        case NetCommandCode::Print: C_Print("%s", std::string(stream.TerminatedText()).c_str()); return;
-        case NetCommandCode::CenterPrint: return C_CenterMessage(stream.TerminatedText());
-        case NetCommandCode::UserInfo: return UserInfo_Parse(player, stream, true);
-        case NetCommandCode::ServerInfo: return ServerInfo_Apply(stream);
-        case NetCommandCode::Cheat: return Cheat_Apply(Players[player], stream.U8());
-        case NetCommandCode::Give: return Cheat_GiveItems(Players[player], stream.TerminatedText());
-        case NetCommandCode::Chat: return ShowChat(Players[player].userInfo, stream);
-        case NetCommandCode::ChangeMap: return ChangeMap(stream.TerminatedText());
-        case NetCommandCode::Suicide: return Cheat_KillSelf(Players[player]);
-        case NetCommandCode::AddBot: return BOT_AddOne();
-        case NetCommandCode::RemoveBots: return BOT_RemoveAll();
-        default:
-            ReportRefusal(player, code, stream, "unknown");
-            I_ThrowRecoverable("Unknown net command: %d", static_cast<int>(code));
-    }
+    if (!TicEntryCommands::Visit(code, stream, Runner{player})) RefuseUnknown(code, stream, player);
 }
 
 void Proto_RunTicNetCommands(int player, int slot) {
@@ -120,7 +138,7 @@ void Proto_RunTicNetCommands(int player, int slot) {
         const ByteSpan command = TakeNetCommand(stream);
         ByteReader arguments(command);
         const auto code = static_cast<NetCommandCode>(arguments.U8());
-        if (const char* reason = Refusal(player, code, arguments)) {
+        if (const std::string reason = Refusal(player, code, arguments); !reason.empty()) {
             ReportRefusal(player, code, arguments, reason);
             continue;
         }

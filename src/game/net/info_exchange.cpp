@@ -30,17 +30,16 @@ std::string Pair(std::string_view key, std::string value) {
     return '\\' + std::string(key) + '\\' + value;
 }
 
-void QueuePair(NetCommandCode code, const char* kind, const std::string& key, std::string_view value) {
+// A UserInfoCommand or a ServerInfoCommand.
+template <class Command>
+void QueuePair(const char* kind, const std::string& key, std::string_view value) {
     const std::string pair = Pair(key, std::string(value));
     if (pair.size() + 1 >= DescriptorLimit) I_ThrowRecoverable("%s info descriptor too big", kind);
-    Net_QueueByte(code);
-    Net_QueueString(pair);
+    Net_Queue(Command{pair});
 }
 
-// The whole string is passed, even when it holds no pairs.
 template <class Visitor>
-void ForEachPair(ByteReader& stream, Visitor visit) {
-    std::string_view text = stream.TerminatedText();
+void ForEachPair(std::string_view text, Visitor visit) {
     if (!text.starts_with('\\')) return;
     text.remove_prefix(1);
     while (!text.empty()) {
@@ -123,7 +122,7 @@ void UserInfo_BroadcastCvar(const FConsoleVariable& cvar) {
     // The corrected value is announced in place of this one.
     if (&cvar == &autoaim && autoaim.Number() < 0) return autoaim.SetInt(0);
     if (&cvar == &autoaim && autoaim.Number() > MaxAutoaim) return autoaim.SetInt(MaxAutoaim);
-    QueuePair(NetCommandCode::UserInfo, "User", cvar.Name(), cvar.Text());
+    QueuePair<UserInfoCommand>("User", cvar.Name(), cvar.Text());
 }
 
 void UserInfo_Format(int player, ByteWriter& stream) {
@@ -143,12 +142,17 @@ void UserInfo_Publish(int player, ByteWriter& stream) {
     UserInfo_Parse(player, written, false);
 }
 
+// The whole string is passed, even when it holds no pairs.
 void UserInfo_Parse(int player, ByteReader& stream, bool announce) {
-    ForEachPair(stream, [&](const auto& key, const auto& value) { SetUserValue(player, key, value, announce); });
+    UserInfo_Parse(player, stream.TerminatedText(), announce);
+}
+
+void UserInfo_Parse(int player, std::string_view pairs, bool announce) {
+    ForEachPair(pairs, [&](const auto& key, const auto& value) { SetUserValue(player, key, value, announce); });
 }
 
 void ServerInfo_BroadcastCvar(const FConsoleVariable& cvar, std::string_view text) {
-    QueuePair(NetCommandCode::ServerInfo, "Server", cvar.Name(), text);
+    QueuePair<ServerInfoCommand>("Server", cvar.Name(), text);
 }
 
 bool ServerInfo_SetCvar(std::string_view name, std::string_view text) {
@@ -157,8 +161,8 @@ bool ServerInfo_SetCvar(std::string_view name, std::string_view text) {
     return cvar != nullptr;
 }
 
-void ServerInfo_Apply(ByteReader& stream) {
-    ForEachPair(stream, [](const std::string& key, const std::string& value) {
+void ServerInfo_Apply(std::string_view pairs) {
+    ForEachPair(pairs, [](const std::string& key, const std::string& value) {
         if (ServerInfo_SetCvar(key, value) && NetGame) C_Print("%s changed to %s\n", key.c_str(), value.c_str());
     });
 }

@@ -21,10 +21,11 @@ void UserInfo_FromCvars();
 
 void UserInfo_Format(int player, ByteWriter& stream);
 void UserInfo_Parse(int player, ByteReader& stream, bool announce);
+void UserInfo_Parse(int player, std::string_view pairs, bool announce);
 
 // Formats the user info for others to play by, and takes over what they will read: the text rounds the aim distance.
 void UserInfo_Publish(int player, ByteWriter& stream);
 
 // Sets a shared cvar on this node at once: neither latched nor sent. False when there is no such shared cvar.
 bool ServerInfo_SetCvar(std::string_view name, std::string_view text);
-void ServerInfo_Apply(ByteReader& stream);
+void ServerInfo_Apply(std::string_view pairs);

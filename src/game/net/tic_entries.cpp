@@ -34,20 +34,7 @@ void Proto_WriteTicEntry(const TicCommand& command, ByteSpan netCommands, ByteWr
 }
 
 void Net_PassOverCommand(NetCommandCode code, ByteReader& stream) {
-    using enum NetCommandCode;
-    switch (code) {
-        case Cheat:
-        case DropPlayer: stream.U8(); break;
-        case Chat: stream.U8(); [[fallthrough]];
-        case Music:
-        case Print:
-        case CenterPrint:
-        case UserInfo:
-        case ServerInfo:
-        case Give:
-        case ChangeMap: stream.TerminatedText(); break;
-        default: break;
-    }
+    TicEntryCommands::Visit(code, stream, [](const auto& /*passed*/) {});
 }
 
 ByteSpan TakeNetCommand(ByteReader& stream) {

@@ -3,10 +3,12 @@
 #include "core/config/command_line.h"
 #include "core/console/command.h"
 #include "core/console/print.h"
+#include "game/net/command_queue.h"
 #include "game/net/debug_file.h"
 #include "game/net/dispatcher.h"
 #include "game/net/info_exchange.h"
 #include "game/net/tic_entries.h"
+#include "game/net/tic_exchange.h"
 #include "support/errors.h"
 #include "support/test_game.h"
 #include "world/bot_record.h"
@@ -183,9 +185,9 @@ TEST(NetCommands, ThoseTheSenderMayNotSendLeaveATrace) {
     const std::string expected =
         "Refused net command cheat 0 from Eve (player 2): cheats are not allowed in this game\n"
         "Refused net command give all from Eve (player 2): cheats are not allowed in this game\n"
-        "Refused net command change map from Eve (player 2): only player 1 may send it\n"
-        "Refused net command drop player from Eve (player 2): only a demo may hold it\n"
-        "Refused net command server info from Eve (player 2): only player 1 may send it\n"
+        "Refused net command change map MAP01 from Eve (player 2): only player 1 may send it\n"
+        "Refused net command drop player 0 from Eve (player 2): only a demo may hold it\n"
+        "Refused net command server info \\fraglimit\\5 from Eve (player 2): only player 1 may send it\n"
         "Refused net command add bot from Eve (player 2): only player 1 may send it\n"
         "Refused net command remove bots from Eve (player 2): only player 1 may send it\n"
         "Refused net command 99 from Eve (player 2): unknown\n";
@@ -193,4 +195,28 @@ TEST(NetCommands, ThoseTheSenderMayNotSendLeaveATrace) {
     EXPECT_TRUE(game.printed.Contains(expected));
     EXPECT_TRUE(game.printed.Contains("Eve: hi\n"));
     EXPECT_TRUE(!Players[1].cheats.Has(Cheat::God) && fraglimit.Int() == 0 && PlayerInGame[0] && BotCount == before);
+}
+
+// What every console command sends is what every other node, and every demo, reads: the code, then the arguments.
+TEST(NetCommands, EachGoesOutAsTheOthersReadIt) {
+    TestGame game;
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"god", "\x0a\x00"sv},
+        {"chase", "\x0a\x0e"sv},
+        {"kill monsters", "\x0a\x0d"sv},
+        {"give health 5", "\x0bhealth 5\0"sv},
+        {"kill", "\x0f"sv},
+        {"say hi there", "\x0c\x00hi there\0"sv},
+        {"say_team hi", "\x0c\x01hi\0"sv},
+        {"changemap MAP01", "\x0eMAP01\0"sv},
+        {"addbot", "\x10"sv},
+        {"removebots", "\x11"sv},
+        {"team red", "\x08\\team\\red\0"sv},
+        {"fraglimit 3", "\x09\\fraglimit\\3\0"sv},
+    };
+    for (const auto& [command, bytes] : cases) {
+        C_ExecuteText(command);
+        ASSERT_TRUE(Net_BuildLocalTic());
+        EXPECT_EQ(TextOf(Net_QueuedCommands(maketic - 1)), bytes) << command;
+    }
 }
