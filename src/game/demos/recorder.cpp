@@ -33,8 +33,6 @@ struct Recording {
 Recording Demo;
 bool StopRequested = false;
 
-void WriteCode(NetCommandCode code) { Demo.stream.U8(static_cast<std::uint8_t>(code)); }
-
 template <class Contents>
 void WriteChunk(std::string_view identifier, Contents writeContents) {
     const std::size_t lengthOffset = Proto_OpenChunk(identifier, Demo.stream);
@@ -48,13 +46,12 @@ void WriteRepeat() {
         ++Demo.stream.data.back();
         return;
     }
-    WriteCode(NetCommandCode::DemoRepeat);
-    Demo.stream.U8(0);
+    Net_WriteCommand(DemoRepeatCommand{0}, Demo.stream);
     Demo.lastRepeatEnd = Demo.stream.Size();
 }
 
 void WriteFile() {
-    WriteCode(NetCommandCode::DemoEnd);
+    Net_WriteCommand(DemoEndCommand{}, Demo.stream);
     Proto_CloseChunk(Demo.bodyLengthOffset, Demo.stream);
     Proto_CloseChunk(Demo.formLengthOffset, Demo.stream);
     if (M_WriteWholeFile(Demo.fileName, Demo.stream.data)) {

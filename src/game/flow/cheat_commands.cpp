@@ -32,15 +32,15 @@ const ConsoleCommand chaseCommand("chase", [] {
 
 const ConsoleCommand giveCommand("give", [](const CommandArgs& args) {
     if (C_CheatsRefused() || args.Count() < 2) return;
-    Net_QueueByte(NetCommandCode::Give);
-    Net_QueueString(args.JoinFrom(1));
+    const std::string items = args.JoinFrom(1);
+    Net_Queue(GiveCommand{items});
 });
 
 const ConsoleCommand killCommand("kill", [](const CommandArgs& args) {
     if (EqualsNoCase(args[1], "monsters")) {
         QueueIfAllowed<CheatCode::Massacre>();
     } else {
-        Net_QueueByte(NetCommandCode::Suicide);
+        Net_Queue(SuicideCommand{});
     }
     C_DismissConsole();
 });
@@ -57,10 +57,7 @@ bool C_CheatsRefused() {
     return true;
 }
 
-void Cheat_Queue(CheatCode code) {
-    Net_QueueByte(NetCommandCode::Cheat);
-    Net_QueueByte(static_cast<std::uint8_t>(code));
-}
+void Cheat_Queue(CheatCode code) { Net_Queue(CheatCommand{static_cast<std::uint8_t>(code)}); }
 
 bool Cheat_CodeAllowed(int code) {
     switch (static_cast<CheatCode>(code)) {

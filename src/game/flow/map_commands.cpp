@@ -47,8 +47,7 @@ const ConsoleCommand changeMapCommand("changemap", [](const CommandArgs& args) {
         C_Print("No map %s\n", args[1].c_str());
         return;
     }
-    Net_QueueByte(NetCommandCode::ChangeMap);
-    Net_QueueString(args[1]);
+    Net_Queue(ChangeMapCommand{args[1]});
 });
 
 const ConsoleCommand mapMusicCommand("zqmus", [](const CommandArgs& args) {

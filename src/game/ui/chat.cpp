@@ -42,9 +42,8 @@ bool ChatAltDown = false;
 bool KeysReachChat() { return GamePhase == GP_Level && !DemoPlayback; }
 
 void Chat_Send(std::string_view text, ChatAudience audience) {
-    Net_QueueByte(NetCommandCode::Chat);
-    Net_QueueByte(audience == ChatAudience::Team ? 1 : 0);
-    Net_QueueString(text);
+    const bool toTeam = audience == ChatAudience::Team;
+    Net_Queue(ChatCommand{.teamOnly = toTeam, .text = text});
 }
 
 void SendAndClose(std::string_view text) {

@@ -11,9 +11,10 @@
 
 namespace {
 
-void RequestAsArbitrator(NetCommandCode code, const char* verb) {
+template <class Command>
+void RequestAsArbitrator(const char* verb) {
     if (ConsolePlayer == Arbitrator) {
-        Net_QueueByte(code);
+        Net_Queue(Command{});
     } else {
         C_Print("Only player %d can %s bots\n", Arbitrator + 1, verb);
     }
@@ -36,8 +37,8 @@ void OrderGuard(bool guarding) {
     }
 }
 
-const ConsoleCommand addBotCommand("addbot", [] { RequestAsArbitrator(NetCommandCode::AddBot, "add"); });
-const ConsoleCommand removeBotsCommand("removebots", [] { RequestAsArbitrator(NetCommandCode::RemoveBots, "remove"); });
+const ConsoleCommand addBotCommand("addbot", [] { RequestAsArbitrator<AddBotCommand>("add"); });
+const ConsoleCommand removeBotsCommand("removebots", [] { RequestAsArbitrator<RemoveBotsCommand>("remove"); });
 const ConsoleCommand guardCommand("botguard", [] { OrderGuard(true); });
 const ConsoleCommand freeCommand("botfree", [] { OrderGuard(false); });
 
