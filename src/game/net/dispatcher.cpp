@@ -46,27 +46,31 @@ void ChangeMap(std::string_view name) {
 void DescribeArgument(std::string& text, std::uint8_t byte) { text += ' ' + std::to_string(byte); }
 void DescribeArgument(std::string& text, std::string_view argument) { (text += ' ') += argument; }
 
-// Its name and its arguments, or the number of a code that names no command.
+// Its name and its arguments.
+template <class Command>
+std::string Describe(Command command) {
+    std::string text = Command::Name;
+    command.Transfer([&](const auto&... values) { (DescribeArgument(text, values), ...); });
+    return text;
+}
+
+// The same, or the number of a code that names no command.
 std::string Described(NetCommandCode code, ByteReader arguments) {
     std::string text = std::to_string(static_cast<int>(code));
-    TicEntryCommands::Visit(code, arguments, [&](auto command) {
-        text = decltype(command)::Name;
-        command.Transfer([&](const auto&... values) { (DescribeArgument(text, values), ...); });
-    });
+    TicEntryCommands::Visit(code, arguments, [&](const auto& command) { text = Describe(command); });
     return text;
 }
 
 // For the log of packets, and for developers: a refused command changes nothing, so it would pass unseen.
-void ReportRefusal(int player, NetCommandCode code, ByteReader arguments, const std::string& reason) {
-    const std::string line =
-        Format("Refused net command %s from %s (player %d): %s\n", Described(code, arguments).c_str(),
-               Players[player].userInfo.name.c_str(), player + 1, reason.c_str());
+void ReportRefusal(int player, const std::string& command, const std::string& reason) {
+    const std::string line = Format("Refused net command %s from %s (player %d): %s\n", command.c_str(),
+                                    Players[player].userInfo.name.c_str(), player + 1, reason.c_str());
     Net_Debug("%s", line.c_str());
     C_DevPrint("%s", line.c_str());
 }
 
-[[noreturn]] void RefuseUnknown(NetCommandCode code, ByteReader& stream, int player) {
-    ReportRefusal(player, code, stream, "unknown");
+[[noreturn]] void RefuseUnknown(int player, NetCommandCode code, const std::string& command) {
+    ReportRefusal(player, command, "unknown");
     I_ThrowRecoverable("Unknown net command: %d", static_cast<int>(code));
 }
 
@@ -88,9 +92,8 @@ struct Runner {
     void operator()(const RemoveBotsCommand& /*command*/) const { BOT_RemoveAll(); }
 
     // Only a demo holds it, and the demo player runs it.
-    void operator()(const DropPlayerCommand& /*command*/) const {
-        ByteReader none;
-        RefuseUnknown(DropPlayerCommand::Code, none, player);
+    void operator()(const DropPlayerCommand& command) const {
+        RefuseUnknown(player, DropPlayerCommand::Code, Describe(command));
     }
 };
 
@@ -125,7 +128,7 @@ std::string Refusal(int player, NetCommandCode code, ByteReader arguments) {
 }  // namespace
 
 void Net_DispatchCommand(NetCommandCode code, ByteReader& stream, int player) {
-    if (!TicEntryCommands::Visit(code, stream, Runner{player})) RefuseUnknown(code, stream, player);
+    if (!TicEntryCommands::Visit(code, stream, Runner{player})) RefuseUnknown(player, code, Described(code, stream));
 }
 
 void Proto_RunTicNetCommands(int player, int slot) {
@@ -139,7 +142,7 @@ void Proto_RunTicNetCommands(int player, int slot) {
         ByteReader arguments(command);
         const auto code = static_cast<NetCommandCode>(arguments.U8());
         if (const std::string reason = Refusal(player, code, arguments); !reason.empty()) {
-            ReportRefusal(player, code, arguments, reason);
+            ReportRefusal(player, Described(code, arguments), reason);
             continue;
         }
         Net_DispatchCommand(code, arguments, player);
