@@ -76,8 +76,9 @@ TEST(Campaign, CanBePlayedFromThePierToTheCastCall) {
 
 // Not in a wall or another thing, and not under a low ceiling or against a high step either.
 bool HasRoom(AActor& actor, FixedPoint x, FixedPoint y) {
-    return P_ProbePosition(actor, x, y) && TestFloorZ - SectorAtPoint(x, y).floorHeight <= MaxStepHeight &&
-           TestCeilingZ - TestFloorZ >= actor.height;
+    const PositionResult found = P_ProbePosition(actor, x, y);
+    return found && found.TestFloorZ - SectorAtPoint(x, y).floorHeight <= MaxStepHeight &&
+           found.TestCeilingZ - found.TestFloorZ >= actor.height;
 }
 
 TEST(Campaign, EveryLevelHasRoomForEightPlayersAndForAllItsMonsters) {
