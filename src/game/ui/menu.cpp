@@ -18,6 +18,7 @@ constexpr int CursorFrameTics = 8;
 }  // namespace
 
 void M_Init() {
+    M_RequireOptionCvars();
     M_InitMainMenu();
     M_InitEpisodeMenu();
     M_InitDepthList();
