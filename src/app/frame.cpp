@@ -21,6 +21,7 @@
 #include "platform/tic_clock.h"
 #include "render/canvas/screen.h"
 #include "render/canvas/wipe.h"
+#include "render/view/border.h"
 #include "render/view/frame.h"
 #include "render/view/view_window.h"
 #include "world/actor.h"
@@ -62,12 +63,12 @@ void ChangeScreenMode() {
 bool BeginWipe() {
     if (NoWipeFrames > 0) {
         --NoWipeFrames;
-        FullBorderDirty = true;
+        R_RepaintBorder();
         WipePhase = GamePhase;
         return false;
     }
     if (GamePhase == WipePhase || GamePhase == GP_FullConsole) return false;
-    FullBorderDirty = true;
+    R_RepaintBorder();
     WipePhase = GamePhase;
     Wipe_CaptureOld();
     return true;

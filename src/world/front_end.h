@@ -22,10 +22,6 @@ inline int StatusBarY = 0;
 // Raised by anything drawn over the status bar, which then repaints itself in full.
 inline bool StatusBarRedraw = true;
 
-// Raised by anything drawn over the view border: all of it, or only its top rows, is repainted with the next view.
-inline bool FullBorderDirty = false;
-inline bool TopBorderDirty = false;
-
 // Frames during which a change of phase starts no screen wipe.
 inline int NoWipeFrames = 0;
 

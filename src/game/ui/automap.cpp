@@ -7,6 +7,7 @@
 #include "game/flow/cheat_sequences.h"
 #include "game/ui/automap/map_captions.h"
 #include "game/ui/automap/map_drawing.h"
+#include "render/view/border.h"
 #include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
@@ -160,7 +161,7 @@ bool HandleRevealCheat(char character) {
 void AM_Close() {
     AutomapActive = false;
     ViewActive = true;
-    FullBorderDirty = true;
+    R_RepaintBorder();
 }
 
 bool AM_HandleEvent(const InputEvent& event) {

@@ -9,6 +9,7 @@
 #include "game/ui/scoreboard.h"
 #include "game/ui/status_bar.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
 #include "world/front_end.h"
 #include "world/net_commands.h"
 #include "world/player.h"
@@ -103,7 +104,7 @@ void DrawChatLine() {
     C_PutMessageText(TextColor::Red, 0, y, Prompt);
     C_PutMessageText(TextColor::Gray, V_StringPixelWidth(Prompt) * C_MessageScaleX(), y,
                      VisibleTail(ChatText + '_', C_MessageScaleX()));
-    FullBorderDirty = true;  // the line lies on the border below a reduced view
+    R_RepaintBorder();  // the line lies on the border below a reduced view
 }
 
 bool ScoresWanted() {

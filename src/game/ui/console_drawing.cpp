@@ -13,6 +13,7 @@
 #include "render/canvas/page.h"
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
+#include "render/view/border.h"
 #include "world/edition.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -108,7 +109,7 @@ std::unique_ptr<DCanvas> C_LoadBackground() {
 void C_RenderConsole() {
     static int lastHeight = 0;
     const Console& console = TheConsole();
-    if (console.height < std::exchange(lastHeight, console.height)) FullBorderDirty = true;
+    if (console.height < std::exchange(lastHeight, console.height)) R_RepaintBorder();
     if (ConsoleState == CS_HIDDEN) {
         C_RenderNotify();
         return;

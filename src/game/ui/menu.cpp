@@ -8,6 +8,7 @@
 #include "game/ui/menus/text_entry.h"
 #include "game/ui/menus/video_menu.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
 
@@ -36,7 +37,7 @@ void M_DrawMenu() {
     if (!MenuActive) return;
     ScreenCanvas->ApplyDim();
     StatusBarRedraw = true;
-    FullBorderDirty = true;
+    R_RepaintBorder();
     if (MessageBox) {
         M_DrawMessageBox();
     } else {

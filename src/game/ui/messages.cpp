@@ -11,6 +11,7 @@
 #include "core/math/tics.h"
 #include "core/text/string_table.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
 
@@ -111,7 +112,7 @@ void C_ClearNotify() {
 
 void C_RenderNotify() {
     if (GamePhase != GP_Level || MenuActive) return;
-    TopBorderDirty = true;
+    R_RepaintBorderTop();
     int y = 0;
     for (const FNotifyLine& line : NotifyLines) {
         if (line.ExpiresAt <= gametic || !IsWanted(line.Level)) continue;
@@ -122,7 +123,7 @@ void C_RenderNotify() {
 }
 
 void C_CenterMessage(std::string_view text) {
-    if (!Centered.lines.empty()) FullBorderDirty = true;
+    if (!Centered.lines.empty()) R_RepaintBorder();
     Centered.lines.clear();
     if (text.empty()) return;
     EchoCentered(text);

@@ -9,6 +9,7 @@
 #include "play/bots/bots.h"
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
+#include "render/view/border.h"
 #include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/settings.h"
@@ -122,5 +123,5 @@ void HUD_DrawFragTable(const PlayerRecord& watcher) {
         y += pitch;
     }
     for (int bot = 0; bot < BotCount; ++bot) DrawRow(RowOfBot(bot), x, y + bot * pitch);
-    FullBorderDirty = true;
+    R_RepaintBorder();
 }

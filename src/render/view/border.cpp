@@ -12,6 +12,12 @@ namespace {
 // The rows, at 320 x 200, that the notify and chat lines write over.
 constexpr int MessageRows = 34;
 
+struct BorderRepaint {
+    bool full = false;
+    bool top = false;
+};
+BorderRepaint Requested;
+
 bool ViewSpansScreen() { return ViewScreenWidth == ScreenCanvas->Width; }
 
 // The frame pictures that begin at or above a screen row.
@@ -69,14 +75,17 @@ void R_RefreshBorderTop() {
     if (ViewOriginY - Edition.border.offset <= rows) DrawFrameDownTo(rows);
 }
 
+void R_RepaintBorder() { Requested.full = true; }
+
+void R_RepaintBorderTop() { Requested.top = true; }
+
 void R_RefreshDirtyBorder() {
     if (RequestedViewBlocks < FullWidthBlocks) {
-        if (FullBorderDirty) {
+        if (Requested.full) {
             R_DrawBorderFrame();
-        } else if (TopBorderDirty) {
+        } else if (Requested.top) {
             R_RefreshBorderTop();
         }
     }
-    FullBorderDirty = false;
-    TopBorderDirty = false;
+    Requested = {};
 }

@@ -9,6 +9,7 @@
 #include "core/text/strings.h"
 #include "render/canvas/screen.h"
 #include "render/drawers/quad_columns.h"
+#include "render/view/border.h"
 #include "render/view/draw_segs.h"
 #include "render/view/lighting.h"
 #include "render/view/sky.h"
@@ -164,7 +165,7 @@ void R_RequestFieldOfView(float degrees) {
 
 void R_ApplyViewSize() {
     ViewSizePending = false;
-    FullBorderDirty = true;
+    R_RepaintBorder();
     ApplyPendingDetail();
     ChooseViewSize();
     FullScreenStatus = RequestedViewBlocks == StatusDisplayBlocks;

@@ -13,6 +13,7 @@
 #include "render/palette/palette.h"
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
+#include "render/view/border.h"
 #include "render/view/draw_segs.h"
 #include "render/view/projection.h"
 #include "render/view/sky.h"
@@ -262,7 +263,7 @@ TEST(ViewWindow, RefreshesTheBorderUnderScaledMessageLines) {
     stage.SetMode(640, 400);
     C_ExecuteText("screenblocks 7");
     const Snapshot whole = stage.Draw();
-    TopBorderDirty = true;
+    R_RepaintBorderTop();
     const Snapshot top = stage.Draw();
     EXPECT_TRUE(std::equal(top.pixels.begin(), top.pixels.begin() + 640 * 68, whole.pixels.begin()));
     EXPECT_EQ(top.At(0, 68), MarkerColor);

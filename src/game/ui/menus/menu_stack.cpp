@@ -10,6 +10,7 @@
 #include "game/ui/menus/message_box.h"
 #include "game/ui/menus/text_entry.h"
 #include "platform/input.h"
+#include "render/view/border.h"
 #include "sound/sound.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -68,7 +69,7 @@ void M_Close() {
     MenuActive = false;
     C_DismissConsole();
     I_CaptureMouse();
-    FullBorderDirty = true;
+    R_RepaintBorder();
     StatusBarRedraw = true;
 }
 
