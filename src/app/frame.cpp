@@ -23,6 +23,7 @@
 #include "render/canvas/wipe.h"
 #include "render/view/border.h"
 #include "render/view/frame.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/actor.h"
 #include "world/front_end.h"
@@ -120,7 +121,7 @@ void FNamedStat_DrawCurrent(DCanvas& screen) {
     std::string line = stat->FormatLine();
     for (char& character : line) character = static_cast<char>(character ^ ConsoleHighlightBit);
     screen.PutConsoleChars(StatLineMargin, screen.Height - ConsoleGlyphSize - 1, line);
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
 }
 
 void RunWipe() {

@@ -16,12 +16,6 @@ inline bool ConsoleIsOpen() { return ConsoleState == CS_SHOWN || ConsoleState ==
 enum class ChatAudience { Closed, Everybody, Team };
 inline ChatAudience ChatMode = ChatAudience::Closed;
 
-// The status bar's top screen row.
-inline int StatusBarY = 0;
-
-// Raised by anything drawn over the status bar, which then repaints itself in full.
-inline bool StatusBarRedraw = true;
-
 // Frames during which a change of phase starts no screen wipe.
 inline int NoWipeFrames = 0;
 

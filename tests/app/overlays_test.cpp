@@ -8,6 +8,7 @@
 #include "game/ui/messages.h"
 #include "render/canvas/screen.h"
 #include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "support/running_game.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -26,7 +27,7 @@ int StalePixels() {
     const std::vector<std::uint8_t> shown = V_GetBlock(screen, screen.Bounds());
     screen.FillRect(0, 0, screen.Width, screen.Height, 255);
     R_RepaintBorder();
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
     D_DrawFrame();
     const std::vector<std::uint8_t> fresh = V_GetBlock(screen, screen.Bounds());
     int count = 0;

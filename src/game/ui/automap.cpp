@@ -8,6 +8,7 @@
 #include "game/ui/automap/map_captions.h"
 #include "game/ui/automap/map_drawing.h"
 #include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
@@ -72,7 +73,7 @@ void AM_Open() {
 
 const ConsoleCommand toggleMapCommand("togglemap", [] {
     if (GamePhase != GP_Level) return;
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
     if (!AutomapActive) {
         AM_Open();
         ViewActive = am_overlay.IsOn();

@@ -14,6 +14,7 @@
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
 #include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/edition.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -116,7 +117,7 @@ void C_RenderConsole() {
     }
     DCanvas& screen = *ScreenCanvas;
     DrawBackground(screen, console);
-    if (console.height > StatusBarY) StatusBarRedraw = true;
+    if (console.height > R_StatusBarRow()) R_RepaintStatusBar();
     const int rows = (console.height - VersionRise) / Cell;
     if (MenuActive || rows < 1) return;
     DrawText(screen, console, rows);

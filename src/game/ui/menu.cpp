@@ -9,6 +9,7 @@
 #include "game/ui/menus/video_menu.h"
 #include "render/canvas/screen.h"
 #include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
 
@@ -36,7 +37,7 @@ void M_RunTic() {
 void M_DrawMenu() {
     if (!MenuActive) return;
     ScreenCanvas->ApplyDim();
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
     R_RepaintBorder();
     if (MessageBox) {
         M_DrawMessageBox();

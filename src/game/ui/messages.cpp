@@ -12,6 +12,7 @@
 #include "core/text/string_table.h"
 #include "render/canvas/screen.h"
 #include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
 
@@ -134,7 +135,7 @@ void C_CenterMessage(std::string_view text) {
 void C_RenderCenterMessage() {
     if (gametic >= Centered.expiresAt) C_CenterMessage("");
     const int lineStep = LineHeight * C_MessageScaleY();
-    int y = StatusBarY * 3 / 8 - static_cast<int>(Centered.lines.size()) * lineStep / 2;
+    int y = R_StatusBarRow() * 3 / 8 - static_cast<int>(Centered.lines.size()) * lineStep / 2;
     for (const TextLine& line : Centered.lines) {
         const int x = ScreenCanvas->Width / 2 - C_MessageScaleX() * (line.Width / 2);
         C_PutMessageText(ColorOf(msgmidcolor), x, y, line.Text);

@@ -3,6 +3,7 @@
 #include "core/wad/wad.h"
 #include "render/canvas/screen.h"
 #include "render/textures/flats.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/edition.h"
 #include "world/front_end.h"
@@ -57,7 +58,7 @@ void R_FillBorderRect(int x1, int y1, int x2, int y2) {
 
 void R_DrawBorderFrame() {
     const int width = ScreenCanvas->Width;
-    if (width > VirtualWidth) StatusBarRedraw = true;
+    if (width > VirtualWidth) R_RepaintStatusBar();
     if (ViewSpansScreen()) return;
     const int bottom = ViewOriginY + ViewScreenHeight;
     R_FillBorderRect(0, 0, width, ViewOriginY);

@@ -13,6 +13,7 @@
 #include "render/view/draw_segs.h"
 #include "render/view/lighting.h"
 #include "render/view/sky.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/viewpoint.h"
 #include "render/view/visible_planes.h"
 #include "world/front_end.h"
@@ -183,11 +184,6 @@ void R_AllocScreenBuffers() {
     R_AllocPlaneBuffers();
     R_ForgetViewColormap();
     ViewSizePending = true;
-}
-
-int R_StatusBarTop() {
-    const int height = ScreenCanvas->Height;
-    return StatusBarY > height / 2 && StatusBarY <= height ? StatusBarY : height;
 }
 
 void R_DoublePixels() {

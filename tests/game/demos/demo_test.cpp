@@ -13,6 +13,7 @@
 #include "game/ui/status_bar.h"
 #include "render/canvas/canvas.h"
 #include "render/canvas/screen.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "support/errors.h"
 #include "support/legible_pictures.h"
@@ -204,7 +205,7 @@ TEST(Demos, OfAnotherVersionAreWatchedWithAWarning) {
         R_ApplyViewSize();
         ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
         ST_DrawStatus();
-        for (int y = 0; y < StatusBarY; ++y) {
+        for (int y = 0; y < R_StatusBarRow(); ++y) {
             if (ReadRow(y).starts_with("DEMO WAS RECORDED WITH A DIFFERENT VERSION")) return true;
         }
         return false;

@@ -17,6 +17,7 @@
 #include "render/view/draw_segs.h"
 #include "render/view/projection.h"
 #include "render/view/sky.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "render/view/viewpoint.h"
 #include "support/printed.h"
@@ -43,7 +44,7 @@ TEST(Frame, CoversEveryPixelInEveryModeSizeAndDetail) {
     int turn = 0;
     for (const auto& [width, height] : {std::pair{320, 200}, {320, 240}, {800, 600}}) {
         stage.SetMode(width, height);
-        StatusBarY = height - 33;
+        R_PlaceStatusBar(height - 33);
         for (const int blocks : {3, 7, 10, 11}) {
             for (const char* detail : {"1; r_detail 0", "1; r_detail 3", "0; r_detail 1", "0; r_detail 3"}) {
                 C_ExecuteText(Format("screenblocks %d; r_columnmethod %s", blocks, detail));
@@ -229,7 +230,7 @@ TEST(Frame, SurvivesDamagedNumbersFromASavegame) {
 TEST(ViewWindow, FollowsItsSettings) {
     ViewStage stage(CourtyardMap());
     stage.SetMode(640, 480);
-    StatusBarY = 448;
+    R_PlaceStatusBar(448);
     struct Case {
         const char* commands;
         const char* size;

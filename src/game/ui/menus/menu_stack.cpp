@@ -11,6 +11,7 @@
 #include "game/ui/menus/text_entry.h"
 #include "platform/input.h"
 #include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "sound/sound.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -70,7 +71,7 @@ void M_Close() {
     C_DismissConsole();
     I_CaptureMouse();
     R_RepaintBorder();
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
 }
 
 void M_PlaySound(MenuSound sound) { S_PlayLocal(EntityChannel::Voice, SoundNames[static_cast<int>(sound)]); }
