@@ -1,5 +1,6 @@
 #include "app/frame.h"
 
+#include <string>
 #include <utility>
 
 #include "core/console/named_stat.h"
@@ -36,6 +37,13 @@ constexpr int PauseMargin = 4;
 constexpr int StatLineMargin = 5;
 constexpr int FramesWithoutWipeAfterLump = 10;
 
+// What the game has asked of the next frames.
+struct FrameRequests {
+    std::string centeredLump;  // empty for none
+    int framesWithoutWipe = 0;
+};
+FrameRequests Requested;
+
 std::uint64_t FrameCycles = 0;
 
 const FNamedStat fpsStat("fps", [] {
@@ -62,8 +70,8 @@ void ChangeScreenMode() {
 
 // Returns true when this frame is the end of a wipe, whose start has then been captured.
 bool BeginWipe() {
-    if (NoWipeFrames > 0) {
-        --NoWipeFrames;
+    if (Requested.framesWithoutWipe > 0) {
+        --Requested.framesWithoutWipe;
         R_RepaintBorder();
         WipePhase = GamePhase;
         return false;
@@ -103,8 +111,8 @@ void DrawPause(DCanvas& screen) {
 }
 
 void DrawCenteredLump(DCanvas& screen) {
-    const int lump = W_TryNumForName(std::exchange(PendingCenteredLump, {}));
-    NoWipeFrames = FramesWithoutWipeAfterLump;
+    const int lump = W_TryNumForName(std::exchange(Requested.centeredLump, {}));
+    Requested.framesWithoutWipe = FramesWithoutWipeAfterLump;
     if (lump == NoLump) return;
     const Picture& picture = V_Picture(lump);
     screen.PutPatchVirtual(picture, VirtualWidth / 2 - picture.width / 2, VirtualHeight / 2 - picture.height / 2);
@@ -154,7 +162,7 @@ void D_DrawFrame() {
     }
     DrawPhase();
     if (Paused && !MenuActive) DrawPause(screen);
-    if (!PendingCenteredLump.empty()) DrawCenteredLump(screen);
+    if (!Requested.centeredLump.empty()) DrawCenteredLump(screen);
     NetUpdate();
 
     if (wiping) {
@@ -166,3 +174,9 @@ void D_DrawFrame() {
     }
     FrameCycles = CyclesSince(start);
 }
+
+void D_ShowCenteredPicture(std::string_view lump) { Requested.centeredLump = lump; }
+
+void D_HoldOffWipes(int frames) { Requested.framesWithoutWipe = frames; }
+
+int D_FramesWithoutWipe() { return Requested.framesWithoutWipe; }

@@ -15,9 +15,3 @@ inline bool ConsoleIsOpen() { return ConsoleState == CS_SHOWN || ConsoleState ==
 // Whom the chat line being typed will reach.
 enum class ChatAudience { Closed, Everybody, Team };
 inline ChatAudience ChatMode = ChatAudience::Closed;
-
-// Frames during which a change of phase starts no screen wipe.
-inline int NoWipeFrames = 0;
-
-// A picture to show in the middle of the next frame; empty for none.
-inline std::string PendingCenteredLump;

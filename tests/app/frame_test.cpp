@@ -43,12 +43,12 @@ TEST(Frames, ACentredLumpShowsOnceAndHoldsWipesOff) {
     content::WadFile extra;
     extra.Add("TELEICON", SolidPicture(4, 4, 9));
     StartOnTitlePage(extra);
-    PendingCenteredLump = "TELEICON";
+    D_ShowCenteredPicture("TELEICON");
     D_DrawFrame();
     EXPECT_EQ(PixelAt(*ScreenCanvas, 158, 98), 9u);
     D_DrawFrame();
     EXPECT_EQ(CountPixels(*ScreenCanvas, 9), 0);
-    EXPECT_EQ(NoWipeFrames, 9);
+    EXPECT_EQ(D_FramesWithoutWipe(), 9);
 }
 
 TEST(Frames, AQueuedModeIsSetAndTheConsoleFollows) {

@@ -42,7 +42,7 @@ bool PlayLevel(Pilot& pilot) {
 template <class Condition>
 void PressOnUntil(Condition done) {
     for (int beat = 0; beat < Seconds(60) && !done(); ++beat) {
-        NoWipeFrames = 1;
+        D_HoldOffWipes(1);
         if (beat % 16 == 0) D_DrawFrame();
         PlayBeat({.buttons = beat % 2 * BT_Use});
     }

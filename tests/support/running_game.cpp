@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/frame.h"
 #include "app/main_loop.h"
 #include "app/process.h"
 #include "app/start_up.h"
@@ -29,7 +30,7 @@ void RunningGame::Start(std::vector<std::string> arguments) {
 void RunningGame::RunTics(int count) {
     for (int tic = 0; tic < count; ++tic) {
         SingleTics = true;
-        NoWipeFrames = 1;
+        D_HoldOffWipes(1);
         D_RunMainLoopPass();
     }
 }
