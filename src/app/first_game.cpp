@@ -15,7 +15,6 @@
 #include "game/net/net_game.h"
 #include "game/saves/savegame.h"
 #include "render/view/border.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {

@@ -27,7 +27,6 @@
 #include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/actor.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 

@@ -10,7 +10,6 @@
 #include "sound/channels.h"
 #include "sound/sound_table.h"
 #include "world/actor.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 

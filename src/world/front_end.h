@@ -1,7 +1,6 @@
-// What the console, the chat line, the status bar and the view border tell each other about the screen they share.
+// What the console and the chat line let the rest of the engine know of themselves: whether they have the keyboard,
+// and whether the console has a screen yet. Only their own files in game/ui/ change these.
 #pragma once
-
-#include <string>
 
 enum EConsoleState { CS_HIDDEN, CS_SHOWN, CS_LOWERING, CS_RAISING };
 inline EConsoleState ConsoleState = CS_HIDDEN;

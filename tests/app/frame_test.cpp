@@ -11,7 +11,6 @@
 #include "render/view/projection.h"
 #include "support/running_game.h"
 #include "support/test_screen.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "render/view/border.h"
 #include "render/view/status_bar_area.h"
 #include "support/running_game.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "routes.h"
 
 #include "support/running_game.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 

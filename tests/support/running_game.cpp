@@ -8,7 +8,6 @@
 #include "app/start_up.h"
 #include "core/exit_functions.h"
 #include "core/input_event.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 RunningGame::RunningGame() {

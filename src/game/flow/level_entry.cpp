@@ -30,7 +30,6 @@
 #include "render/view/viewpoint.h"
 #include "sound/music/music.h"
 #include "sound/sequences.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"

@@ -12,7 +12,6 @@
 #include "game/upcalls.h"
 #include "play/level/save_sections.h"
 #include "play/player/rebirth.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"

@@ -12,7 +12,6 @@
 #include "render/view/border.h"
 #include "sound/music/music.h"
 #include "world/edition.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 

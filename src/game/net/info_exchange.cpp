@@ -12,7 +12,6 @@
 #include "render/textures/skins.h"
 #include "render/view/status_bar_area.h"
 #include "world/actor.h"
-#include "world/front_end.h"
 #include "world/net_commands.h"
 #include "world/player.h"
 

@@ -9,7 +9,6 @@
 #include "game/ui/automap/map_drawing.h"
 #include "render/view/border.h"
 #include "render/view/status_bar_area.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"

@@ -13,7 +13,6 @@
 #include "render/canvas/screen.h"
 #include "render/view/border.h"
 #include "render/view/status_bar_area.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {

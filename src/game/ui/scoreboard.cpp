@@ -11,7 +11,6 @@
 #include "render/palette/palette.h"
 #include "render/view/border.h"
 #include "render/view/status_bar_area.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/settings.h"
 

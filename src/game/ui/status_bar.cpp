@@ -15,7 +15,6 @@
 #include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "sound/sound.h"
-#include "world/front_end.h"
 #include "world/settings.h"
 
 namespace {

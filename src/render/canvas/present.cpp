@@ -7,7 +7,6 @@
 #include "platform/tic_clock.h"
 #include "render/canvas/screen.h"
 #include "render/view/status_bar_area.h"
-#include "world/front_end.h"
 
 namespace {
 

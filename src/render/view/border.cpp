@@ -6,7 +6,6 @@
 #include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/edition.h"
-#include "world/front_end.h"
 
 namespace {
 

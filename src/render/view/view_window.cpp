@@ -16,7 +16,6 @@
 #include "render/view/status_bar_area.h"
 #include "render/view/viewpoint.h"
 #include "render/view/visible_planes.h"
-#include "world/front_end.h"
 #include "world/player.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include "support/legible_pictures.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
-#include "world/front_end.h"
 
 namespace {
 

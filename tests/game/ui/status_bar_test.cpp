@@ -11,7 +11,6 @@
 #include "render/view/view_window.h"
 #include "support/legible_pictures.h"
 #include "support/test_game.h"
-#include "world/front_end.h"
 
 namespace {
 

@@ -23,7 +23,6 @@
 #include "support/printed.h"
 #include "support/simulation_state.h"
 #include "support/view_stage.h"
-#include "world/front_end.h"
 #include "world/geometry.h"
 #include "world/player.h"
 

@@ -4,7 +4,6 @@
 #include "core/text/strings.h"
 #include "render/canvas/screen.h"
 #include "render/view/status_bar_area.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/settings.h"
 

@@ -10,7 +10,6 @@
 #include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/blockmap.h"
-#include "world/front_end.h"
 #include "world/settings.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "render/view/border.h"
 #include "render/view/status_bar_area.h"
 #include "sound/sound.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {

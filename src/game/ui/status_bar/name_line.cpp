@@ -3,7 +3,6 @@
 #include "core/math/tics.h"
 #include "render/canvas/screen.h"
 #include "render/view/border.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"
