@@ -14,7 +14,7 @@
 #include "game/net/debug_file.h"
 #include "game/net/net_game.h"
 #include "game/saves/savegame.h"
-#include "world/front_end.h"
+#include "render/view/border.h"
 #include "world/game_state.h"
 
 namespace {
@@ -56,7 +56,7 @@ void BeginPlay() {
     Net_AdvanceQueueTic();
     RunRemainingGroups();
     if (PendingAction != PA_LoadGame) {
-        FullBorderDirty = true;
+        R_RepaintBorder();
         G_StartGameOnMap(StartMap);
     }
     if (DemoRecording) G_WriteDemoHeader();

@@ -1,5 +1,6 @@
 #include "app/frame.h"
 
+#include <string>
 #include <utility>
 
 #include "core/console/named_stat.h"
@@ -21,10 +22,11 @@
 #include "platform/tic_clock.h"
 #include "render/canvas/screen.h"
 #include "render/canvas/wipe.h"
+#include "render/view/border.h"
 #include "render/view/frame.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/actor.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 
@@ -33,6 +35,13 @@ namespace {
 constexpr int PauseMargin = 4;
 constexpr int StatLineMargin = 5;
 constexpr int FramesWithoutWipeAfterLump = 10;
+
+// What the game has asked of the next frames.
+struct FrameRequests {
+    std::string centeredLump;  // empty for none
+    int framesWithoutWipe = 0;
+};
+FrameRequests Requested;
 
 std::uint64_t FrameCycles = 0;
 
@@ -60,14 +69,14 @@ void ChangeScreenMode() {
 
 // Returns true when this frame is the end of a wipe, whose start has then been captured.
 bool BeginWipe() {
-    if (NoWipeFrames > 0) {
-        --NoWipeFrames;
-        FullBorderDirty = true;
+    if (Requested.framesWithoutWipe > 0) {
+        --Requested.framesWithoutWipe;
+        R_RepaintBorder();
         WipePhase = GamePhase;
         return false;
     }
     if (GamePhase == WipePhase || GamePhase == GP_FullConsole) return false;
-    FullBorderDirty = true;
+    R_RepaintBorder();
     WipePhase = GamePhase;
     Wipe_CaptureOld();
     return true;
@@ -101,8 +110,8 @@ void DrawPause(DCanvas& screen) {
 }
 
 void DrawCenteredLump(DCanvas& screen) {
-    const int lump = W_TryNumForName(std::exchange(PendingCenteredLump, {}));
-    NoWipeFrames = FramesWithoutWipeAfterLump;
+    const int lump = W_TryNumForName(std::exchange(Requested.centeredLump, {}));
+    Requested.framesWithoutWipe = FramesWithoutWipeAfterLump;
     if (lump == NoLump) return;
     const Picture& picture = V_Picture(lump);
     screen.PutPatchVirtual(picture, VirtualWidth / 2 - picture.width / 2, VirtualHeight / 2 - picture.height / 2);
@@ -119,7 +128,7 @@ void FNamedStat_DrawCurrent(DCanvas& screen) {
     std::string line = stat->FormatLine();
     for (char& character : line) character = static_cast<char>(character ^ ConsoleHighlightBit);
     screen.PutConsoleChars(StatLineMargin, screen.Height - ConsoleGlyphSize - 1, line);
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
 }
 
 void RunWipe() {
@@ -152,7 +161,7 @@ void D_DrawFrame() {
     }
     DrawPhase();
     if (Paused && !MenuActive) DrawPause(screen);
-    if (!PendingCenteredLump.empty()) DrawCenteredLump(screen);
+    if (!Requested.centeredLump.empty()) DrawCenteredLump(screen);
     NetUpdate();
 
     if (wiping) {
@@ -164,3 +173,9 @@ void D_DrawFrame() {
     }
     FrameCycles = CyclesSince(start);
 }
+
+void D_ShowCenteredPicture(std::string_view lump) { Requested.centeredLump = lump; }
+
+void D_HoldOffWipes(int frames) { Requested.framesWithoutWipe = frames; }
+
+int D_FramesWithoutWipe() { return Requested.framesWithoutWipe; }

@@ -17,16 +17,23 @@ public:
         Pool.pop_back();
     }
 
+    // A list handed on leaves nothing for the pool behind.
+    ScratchList(ScratchList&& other) noexcept : items(std::move(other.items)) {}
+
     ~ScratchList() {
+        if (items.capacity() == 0) return;
         items.clear();
         Pool.push_back(std::move(items));
     }
 
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
+    ScratchList& operator=(ScratchList&&) = delete;
 
     std::vector<T>& operator*() { return items; }
     std::vector<T>* operator->() { return &items; }
+    const std::vector<T>& operator*() const { return items; }
+    const std::vector<T>* operator->() const { return &items; }
 
 private:
     static constexpr std::size_t InitialCapacity = 128;

@@ -6,10 +6,10 @@
 #include "core/text/strings.h"
 #include "render/canvas/canvas.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
 #include "sound/channels.h"
 #include "sound/sound_table.h"
 #include "world/actor.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 
@@ -45,7 +45,7 @@ Row Describe(const SoundChannel& channel) {
 
 void S_DrawSoundDebug() {
     if (!noise.IsOn()) return;
-    FullBorderDirty = true;  // the list reaches over the border of a reduced view
+    R_RepaintBorder();  // the list reaches over the border of a reduced view
     int y = TopRow * UiScaleY;
     if (gametic & BlinkTics) DrawRow(TextColor::Tan, y, {"*** SOUND DEBUG INFO ***"});
     DrawRow(TextColor::Gray, y += RowHeight, {"name", "x", "y", "vol", "pri", "dist", "chan"});

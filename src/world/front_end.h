@@ -1,7 +1,6 @@
-// What the console, the chat line, the status bar and the view border tell each other about the screen they share.
+// What the console and the chat line let the rest of the engine know of themselves: whether they have the keyboard,
+// and whether the console has a screen yet. Only their own files in game/ui/ change these.
 #pragma once
-
-#include <string>
 
 enum EConsoleState { CS_HIDDEN, CS_SHOWN, CS_LOWERING, CS_RAISING };
 inline EConsoleState ConsoleState = CS_HIDDEN;
@@ -15,19 +14,3 @@ inline bool ConsoleIsOpen() { return ConsoleState == CS_SHOWN || ConsoleState ==
 // Whom the chat line being typed will reach.
 enum class ChatAudience { Closed, Everybody, Team };
 inline ChatAudience ChatMode = ChatAudience::Closed;
-
-// The status bar's top screen row.
-inline int StatusBarY = 0;
-
-// Raised by anything drawn over the status bar, which then repaints itself in full.
-inline bool StatusBarRedraw = true;
-
-// Raised by anything drawn over the view border: all of it, or only its top rows, is repainted with the next view.
-inline bool FullBorderDirty = false;
-inline bool TopBorderDirty = false;
-
-// Frames during which a change of phase starts no screen wipe.
-inline int NoWipeFrames = 0;
-
-// A picture to show in the middle of the next frame; empty for none.
-inline std::string PendingCenteredLump;

@@ -11,7 +11,6 @@
 #include "render/view/projection.h"
 #include "support/running_game.h"
 #include "support/test_screen.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {
@@ -43,12 +42,12 @@ TEST(Frames, ACentredLumpShowsOnceAndHoldsWipesOff) {
     content::WadFile extra;
     extra.Add("TELEICON", SolidPicture(4, 4, 9));
     StartOnTitlePage(extra);
-    PendingCenteredLump = "TELEICON";
+    D_ShowCenteredPicture("TELEICON");
     D_DrawFrame();
     EXPECT_EQ(PixelAt(*ScreenCanvas, 158, 98), 9u);
     D_DrawFrame();
     EXPECT_EQ(CountPixels(*ScreenCanvas, 9), 0);
-    EXPECT_EQ(NoWipeFrames, 9);
+    EXPECT_EQ(D_FramesWithoutWipe(), 9);
 }
 
 TEST(Frames, AQueuedModeIsSetAndTheConsoleFollows) {

@@ -7,8 +7,9 @@
 #include "core/input_event.h"
 #include "game/ui/messages.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "support/running_game.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {
@@ -24,7 +25,8 @@ int StalePixels() {
     const CanvasLock lock(screen);
     const std::vector<std::uint8_t> shown = V_GetBlock(screen, screen.Bounds());
     screen.FillRect(0, 0, screen.Width, screen.Height, 255);
-    FullBorderDirty = StatusBarRedraw = true;
+    R_RepaintBorder();
+    R_RepaintStatusBar();
     D_DrawFrame();
     const std::vector<std::uint8_t> fresh = V_GetBlock(screen, screen.Bounds());
     int count = 0;

@@ -11,7 +11,6 @@
 #include "routes.h"
 
 #include "support/running_game.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 
@@ -42,7 +41,7 @@ bool PlayLevel(Pilot& pilot) {
 template <class Condition>
 void PressOnUntil(Condition done) {
     for (int beat = 0; beat < Seconds(60) && !done(); ++beat) {
-        NoWipeFrames = 1;
+        D_HoldOffWipes(1);
         if (beat % 16 == 0) D_DrawFrame();
         PlayBeat({.buttons = beat % 2 * BT_Use});
     }
@@ -76,8 +75,9 @@ TEST(Campaign, CanBePlayedFromThePierToTheCastCall) {
 
 // Not in a wall or another thing, and not under a low ceiling or against a high step either.
 bool HasRoom(AActor& actor, FixedPoint x, FixedPoint y) {
-    return P_ProbePosition(actor, x, y) && TestFloorZ - SectorAtPoint(x, y).floorHeight <= MaxStepHeight &&
-           TestCeilingZ - TestFloorZ >= actor.height;
+    const PositionResult found = P_ProbePosition(actor, x, y);
+    return found && found.TestFloorZ - SectorAtPoint(x, y).floorHeight <= MaxStepHeight &&
+           found.TestCeilingZ - found.TestFloorZ >= actor.height;
 }
 
 TEST(Campaign, EveryLevelHasRoomForEightPlayersAndForAllItsMonsters) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "app/frame.h"
 #include "app/main_loop.h"
 #include "app/process.h"
 #include "app/start_up.h"
@@ -158,7 +159,7 @@ void EnterMap(std::string_view name) {
 
 void RunPass(bool drawn) {
     NoDrawing = !drawn;
-    NoWipeFrames = 1;
+    D_HoldOffWipes(1);
     D_RunMainLoopPass();
     std::int16_t samples[64];
     if (host::Mixer* mixer = I_Mixer()) mixer->Render(samples);

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "app/frame.h"
 #include "app/main_loop.h"
 #include "app/process.h"
 #include "app/start_up.h"
 #include "core/exit_functions.h"
 #include "core/input_event.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 RunningGame::RunningGame() {
@@ -29,7 +29,7 @@ void RunningGame::Start(std::vector<std::string> arguments) {
 void RunningGame::RunTics(int count) {
     for (int tic = 0; tic < count; ++tic) {
         SingleTics = true;
-        NoWipeFrames = 1;
+        D_HoldOffWipes(1);
         D_RunMainLoopPass();
     }
 }

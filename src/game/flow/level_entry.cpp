@@ -24,12 +24,12 @@
 #include "render/textures/colormaps.h"
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
+#include "render/view/border.h"
 #include "render/view/particle_pool.h"
 #include "render/view/sky.h"
 #include "render/view/viewpoint.h"
 #include "sound/music/music.h"
 #include "sound/sequences.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -155,7 +155,7 @@ void G_StartGameOnMap(std::string_view mapName) {
     DemoPlayback = false;
     AutomapActive = false;
     ViewActive = true;
-    FullBorderDirty = true;
+    R_RepaintBorder();
 
     Level.mapName = name.View();
     G_EnterLevel(PreviousEntryPosition);

@@ -9,9 +9,9 @@
 #include "game/ui/automap.h"
 #include "game/ui/finale.h"
 #include "game/ui/intermission.h"
+#include "game/upcalls.h"
 #include "play/level/save_sections.h"
 #include "play/player/rebirth.h"
-#include "world/front_end.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -40,7 +40,7 @@ void G_BeginLevelExit(int position, bool secret) {
 
     const ClusterRecord& cluster = CurrentCluster();
     if (cluster.hub && (Level.flags.Has(LevelFlag::NoIntermission) || &ClusterOfMap(Level.nextMap) == &cluster)) {
-        PendingCenteredLump = "TELEICON";
+        D_ShowCenteredPicture("TELEICON");
     }
 }
 
@@ -122,7 +122,7 @@ void G_FinishLevel() {
         LeaveForGood(nextCluster);
     }
     if (!cluster.hub || !nextCluster.hub) LevelTime = 0;
-    if (cluster.hub && &cluster != &nextCluster) NoWipeFrames = NoWipeFramesLeavingHub;
+    if (cluster.hub && &cluster != &nextCluster) D_HoldOffWipes(NoWipeFramesLeavingHub);
 
     if (withinHub || (Level.flags.Has(LevelFlag::NoIntermission) && !IsDeathmatch())) return G_AfterIntermission();
     GamePhase = GP_Intermission;

@@ -9,9 +9,9 @@
 #include "game/ui/console.h"
 #include "render/canvas/page.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
 #include "sound/music/music.h"
 #include "world/edition.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 #include "world/player.h"
 
@@ -64,7 +64,7 @@ void ShowCredits() {
 // Returns false when there is none to play.
 bool StartNextDemo() {
     if (TitleDemosHeldOff) return false;
-    FullBorderDirty = true;
+    R_RepaintBorder();
     const std::string name = Format("DEMO%d", ++Cycle.demoNumber);
     if (W_TryNumForName(name) == NoLump) {
         Cycle.demoNumber = 1;  // later rounds leave the first demo out

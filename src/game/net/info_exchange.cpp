@@ -10,8 +10,8 @@
 #include "play/bots/capture_the_flag.h"
 #include "render/palette/translations.h"
 #include "render/textures/skins.h"
+#include "render/view/status_bar_area.h"
 #include "world/actor.h"
-#include "world/front_end.h"
 #include "world/net_commands.h"
 #include "world/player.h"
 
@@ -74,7 +74,7 @@ void SetTeam(PlayerRecord& player, const std::string& value, bool announce) {
 void SetColor(int player, std::string_view value) {
     Players[player].userInfo.color = V_ParseColorString(value);
     R_BuildPlayerColorTable(player, Players[player].userInfo.color);
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
 }
 
 void SetSkin(PlayerRecord& player, std::string_view value) {
@@ -82,7 +82,7 @@ void SetSkin(PlayerRecord& player, std::string_view value) {
     if (!player.body) return;  // the status bar takes up the skin with the next level
     player.body->sprite = static_cast<SpriteId>(SkinTable[player.userInfo.skin].Sprite);
     ST_CachePatches();
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
 }
 
 void SetUserValue(int player, const std::string& key, const std::string& value, bool announce) {

@@ -7,7 +7,8 @@
 #include "game/flow/cheat_sequences.h"
 #include "game/ui/automap/map_captions.h"
 #include "game/ui/automap/map_drawing.h"
-#include "world/front_end.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -71,7 +72,7 @@ void AM_Open() {
 
 const ConsoleCommand toggleMapCommand("togglemap", [] {
     if (GamePhase != GP_Level) return;
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
     if (!AutomapActive) {
         AM_Open();
         ViewActive = am_overlay.IsOn();
@@ -160,7 +161,7 @@ bool HandleRevealCheat(char character) {
 void AM_Close() {
     AutomapActive = false;
     ViewActive = true;
-    FullBorderDirty = true;
+    R_RepaintBorder();
 }
 
 bool AM_HandleEvent(const InputEvent& event) {

@@ -9,6 +9,8 @@
 #include "game/ui/scoreboard.h"
 #include "game/ui/status_bar.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/front_end.h"
 #include "world/net_commands.h"
 #include "world/player.h"
@@ -97,12 +99,12 @@ std::string VisibleTail(const std::string& line, int scale) {
 }
 
 void DrawChatLine() {
-    const int base = ST_IsHiddenByView() ? ScreenCanvas->Height : StatusBarY;
+    const int base = ST_IsHiddenByView() ? ScreenCanvas->Height : R_StatusBarRow();
     const int y = base - (ViewActive ? RiseOverView : RiseOverMap) * C_MessageScaleY();
     C_PutMessageText(TextColor::Red, 0, y, Prompt);
     C_PutMessageText(TextColor::Gray, V_StringPixelWidth(Prompt) * C_MessageScaleX(), y,
                      VisibleTail(ChatText + '_', C_MessageScaleX()));
-    FullBorderDirty = true;  // the line lies on the border below a reduced view
+    R_RepaintBorder();  // the line lies on the border below a reduced view
 }
 
 bool ScoresWanted() {

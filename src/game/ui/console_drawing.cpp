@@ -13,6 +13,8 @@
 #include "render/canvas/page.h"
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/edition.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -108,14 +110,14 @@ std::unique_ptr<DCanvas> C_LoadBackground() {
 void C_RenderConsole() {
     static int lastHeight = 0;
     const Console& console = TheConsole();
-    if (console.height < std::exchange(lastHeight, console.height)) FullBorderDirty = true;
+    if (console.height < std::exchange(lastHeight, console.height)) R_RepaintBorder();
     if (ConsoleState == CS_HIDDEN) {
         C_RenderNotify();
         return;
     }
     DCanvas& screen = *ScreenCanvas;
     DrawBackground(screen, console);
-    if (console.height > StatusBarY) StatusBarRedraw = true;
+    if (console.height > R_StatusBarRow()) R_RepaintStatusBar();
     const int rows = (console.height - VersionRise) / Cell;
     if (MenuActive || rows < 1) return;
     DrawText(screen, console, rows);

@@ -8,6 +8,8 @@
 #include "game/ui/menus/text_entry.h"
 #include "game/ui/menus/video_menu.h"
 #include "render/canvas/screen.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
 
@@ -18,6 +20,7 @@ constexpr int CursorFrameTics = 8;
 }  // namespace
 
 void M_Init() {
+    M_RequireOptionCvars();
     M_InitMainMenu();
     M_InitEpisodeMenu();
     M_InitDepthList();
@@ -34,8 +37,8 @@ void M_RunTic() {
 void M_DrawMenu() {
     if (!MenuActive) return;
     ScreenCanvas->ApplyDim();
-    StatusBarRedraw = true;
-    FullBorderDirty = true;
+    R_RepaintStatusBar();
+    R_RepaintBorder();
     if (MessageBox) {
         M_DrawMessageBox();
     } else {

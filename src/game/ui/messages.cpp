@@ -11,7 +11,8 @@
 #include "core/math/tics.h"
 #include "core/text/string_table.h"
 #include "render/canvas/screen.h"
-#include "world/front_end.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/game_state.h"
 
 namespace {
@@ -111,7 +112,7 @@ void C_ClearNotify() {
 
 void C_RenderNotify() {
     if (GamePhase != GP_Level || MenuActive) return;
-    TopBorderDirty = true;
+    R_RepaintBorderTop();
     int y = 0;
     for (const FNotifyLine& line : NotifyLines) {
         if (line.ExpiresAt <= gametic || !IsWanted(line.Level)) continue;
@@ -122,7 +123,7 @@ void C_RenderNotify() {
 }
 
 void C_CenterMessage(std::string_view text) {
-    if (!Centered.lines.empty()) FullBorderDirty = true;
+    if (!Centered.lines.empty()) R_RepaintBorder();
     Centered.lines.clear();
     if (text.empty()) return;
     EchoCentered(text);
@@ -133,7 +134,7 @@ void C_CenterMessage(std::string_view text) {
 void C_RenderCenterMessage() {
     if (gametic >= Centered.expiresAt) C_CenterMessage("");
     const int lineStep = LineHeight * C_MessageScaleY();
-    int y = StatusBarY * 3 / 8 - static_cast<int>(Centered.lines.size()) * lineStep / 2;
+    int y = R_StatusBarRow() * 3 / 8 - static_cast<int>(Centered.lines.size()) * lineStep / 2;
     for (const TextLine& line : Centered.lines) {
         const int x = ScreenCanvas->Width / 2 - C_MessageScaleX() * (line.Width / 2);
         C_PutMessageText(ColorOf(msgmidcolor), x, y, line.Text);

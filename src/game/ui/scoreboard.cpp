@@ -9,7 +9,8 @@
 #include "play/bots/bots.h"
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
-#include "world/front_end.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "world/level_state.h"
 #include "world/settings.h"
 
@@ -79,7 +80,7 @@ struct RowPlaces {
 
 // A table that would run off the screen closes its ranks and moves up, as far as its clock allows.
 RowPlaces PlaceRows(int count) {
-    const RowPlaces usual{std::max(StatusBarY / 2 - TableRise, TableRise), RowPitch * UiScaleY};
+    const RowPlaces usual{std::max(R_StatusBarRow() / 2 - TableRise, TableRise), RowPitch * UiScaleY};
     if (usual.top + count * usual.pitch <= ScreenCanvas->Height) return usual;
     const int pitch = CrowdedRowPitch * UiScaleY;
     return {std::min(usual.top, std::max(ScreenCanvas->Height - count * pitch, Margin * UiScaleY)), pitch};
@@ -94,7 +95,7 @@ void DrawRow(const ScoreRow& row, int x, int y) {
     std::string label(row.name);
     if (IsTeamplay() && !row.team.empty()) label.append(" (").append(row.team).append(")");
     screen.PutStringUi(row.nameColor, x + NameX * UiScaleX, y, label);
-    if (bottom > StatusBarY) StatusBarRedraw = true;
+    if (bottom > R_StatusBarRow()) R_RepaintStatusBar();
 }
 
 void DrawTimeLeft(int y) {
@@ -117,10 +118,10 @@ void HUD_DrawFragTable(const PlayerRecord& watcher) {
     if (timelimit.IsOn() && GamePhase == GP_Level) DrawTimeLeft(y - Margin * UiScaleY);
 
     for (const ScoreRow& row : rows) {
-        if (y >= StatusBarY - Margin * UiScaleY) break;
+        if (y >= R_StatusBarRow() - Margin * UiScaleY) break;
         DrawRow(row, x, y);
         y += pitch;
     }
     for (int bot = 0; bot < BotCount; ++bot) DrawRow(RowOfBot(bot), x, y + bot * pitch);
-    FullBorderDirty = true;
+    R_RepaintBorder();
 }

@@ -12,9 +12,9 @@
 #include "game/ui/status_bar/palette_flash.h"
 #include "game/ui/viewed_player.h"
 #include "render/canvas/screen.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "sound/sound.h"
-#include "world/front_end.h"
 #include "world/settings.h"
 
 namespace {
@@ -34,7 +34,7 @@ std::optional<ClassicBar> Bar;
 
 void WarnOfOtherDemoVersion() {
     if (!DemoPlayback || DemoVersion == CurrentDemoVersion) return;
-    ScreenCanvas->PutStringUi(TextColor::Tan, 0, StatusBarY - VersionWarningRise * UiScaleY,
+    ScreenCanvas->PutStringUi(TextColor::Tan, 0, R_StatusBarRow() - VersionWarningRise * UiScaleY,
                               "Demo was recorded with a different version\nof Brask. Expect it to go out of sync.");
 }
 
@@ -67,10 +67,10 @@ void ST_ScaleChanged() {
     const bool stretched = st_scale.IsOn() && screen.Width != BarWidth;
     const int width = stretched ? screen.Width : BarWidth;
     const int height = stretched ? screen.Height * BarHeight / VirtualHeight : BarHeight;
-    StatusBarY = screen.Height - height;
-    BarPlace = {(screen.Width - width) / 2, StatusBarY, width, height};
+    R_PlaceStatusBar(screen.Height - height);
+    BarPlace = {(screen.Width - width) / 2, R_StatusBarRow(), width, height};
     ViewSizePending = true;
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
 }
 
 bool ST_IsHiddenByView() { return ViewActive && ViewScreenHeight == ScreenCanvas->Height; }
@@ -82,15 +82,17 @@ void ST_DrawStatus() {
     S_DrawSoundDebug();
     WarnOfOtherDemoVersion();
 
+    // Hidden, it is painted in full when it shows again.
     const bool hidden = ST_IsHiddenByView();
+    const bool inFull = R_TakeStatusBarRepaint();
     if (!hidden) {
-        Bar->Draw(player, Face.Index(), BarPlace, StatusBarRedraw);
+        Bar->Draw(player, Face.Index(), BarPlace, inFull);
     } else if (FullScreenStatus) {
         ST_DrawFullScreenBar(player, Pictures);
     }
-    StatusBarRedraw = hidden;
+    if (hidden) R_RepaintStatusBar();
 
-    ST_DrawNameLine(player, (hidden ? ScreenCanvas->Height : StatusBarY) - NameLineRise * UiScaleY);
+    ST_DrawNameLine(player, (hidden ? ScreenCanvas->Height : R_StatusBarRow()) - NameLineRise * UiScaleY);
     ST_UpdatePalette(player);
     if (zqmypos.IsOn()) PrintPosition();
 }

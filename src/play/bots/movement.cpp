@@ -1,10 +1,10 @@
 #include "play/bots/movement.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/math/random.h"
 #include "core/math/trig.h"
-#include "core/scratch_list.h"
 #include "play/actors/states.h"
 #include "play/bots/bots.h"
 #include "play/movement/line_geometry.h"
@@ -16,20 +16,18 @@ namespace {
 
 constexpr FixedPoint HighestHop = Units(45);
 
-bool WorkLinesInTheWay(AActor& body) {
-    ScratchList<Line*> lines;
-    lines->assign(SpecialCrossList.rbegin(), SpecialCrossList.rend());
-    return std::ranges::any_of(*lines, [&](Line* line) {
+bool WorkLinesInTheWay(AActor& body, const PositionResult& found) {
+    return std::ranges::any_of(std::views::reverse(*found.SpecialCrossList), [&](Line* line) {
         return P_TryActivateLine(*line, body, FrontSide, LineActivation::Use) ||
                P_TryActivateLine(*line, body, FrontSide, LineActivation::Push);
     });
 }
 
-// Onto the floor that the last position test found.
-bool StepOrHop(AActor& body) {
+// Onto the floor that the position test found.
+bool StepOrHop(AActor& body, const PositionResult& found) {
     constexpr FixedPoint HopSpeed = Units(8);
-    const FixedPoint rise = TestFloorZ - body.z;
-    if (TestCeilingZ - body.z < body.height || rise > HighestHop) return false;
+    const FixedPoint rise = found.TestFloorZ - body.z;
+    if (found.TestCeilingZ - body.z < body.height || rise > HighestHop) return false;
     if (rise > MaxStepHeight && body.OnGround()) body.velZ += HopSpeed;
     return true;
 }
@@ -60,9 +58,10 @@ bool BOT_Move(AActor& body) {
     const Vertex thrust = BOT_Thrust(body);
     body.velX += thrust.x;
     body.velY += thrust.y;
-    if (!P_ProbePosition(body, body.x + body.velX, body.y + body.velY)) return false;
-    if (TestCeilingZ - TestFloorZ < body.height) return WorkLinesInTheWay(body);
-    if (!body.Has(ActorFlag::TELEPORT) && !StepOrHop(body)) return false;
+    const PositionResult found = P_ProbePosition(body, body.x + body.velX, body.y + body.velY);
+    if (!found) return false;
+    if (found.TestCeilingZ - found.TestFloorZ < body.height) return WorkLinesInTheWay(body, found);
+    if (!body.Has(ActorFlag::TELEPORT) && !StepOrHop(body, found)) return false;
     if (body.state == &ActorStateTable[StateId::PlayerStand]) P_EnterActorState(body, StateId::PlayerRun);
     return true;
 }
@@ -86,13 +85,14 @@ bool BOT_CanReach(AActor& probe, const AActor& from, const AActor& to) {
     const Vertex stride{(to.x - from.x) / steps, (to.y - from.y) / steps};
 
     Vertex at{from.x, from.y};
-    P_ProbePosition(probe, at.x, at.y);
+    FixedPoint lastFloor = P_ProbePosition(probe, at.x, at.y).TestFloorZ;
     for (int step = 0; step < steps; ++step) {
-        const FixedPoint lastFloor = TestFloorZ;
         at = {at.x + stride.x, at.y + stride.y};
-        if (!P_ProbePosition(probe, at.x, at.y) || TestFloorZ - lastFloor > HighestHop) return false;
-        const bool mayOpen = TestCeilingZ == TestFloorZ || !SpecialCrossList.empty();
-        if (TestCeilingZ - TestFloorZ < probe.height && !mayOpen) return false;
+        const PositionResult found = P_ProbePosition(probe, at.x, at.y);
+        if (!found || found.TestFloorZ - lastFloor > HighestHop) return false;
+        const bool mayOpen = found.TestCeilingZ == found.TestFloorZ || !found.SpecialCrossList->empty();
+        if (found.TestCeilingZ - found.TestFloorZ < probe.height && !mayOpen) return false;
+        lastFloor = found.TestFloorZ;
     }
     return true;
 }

@@ -10,7 +10,6 @@
 #include "play/level/map_source.h"
 #include "play/level/map_things.h"
 #include "play/monsters/heart.h"
-#include "play/movement/position.h"
 #include "play/movement/sector_nodes.h"
 #include "play/player/player_starts.h"
 #include "play/player/rebirth.h"
@@ -139,8 +138,6 @@ void ForgetGeometry() {
     Nodes = {};
     RejectTable = {};
     Blockmap = {};
-    BlockingLine = CeilingLine = nullptr;
-    SpecialCrossList.clear();
     P_ForgetFreeSecNodes();
 }
 

@@ -26,7 +26,7 @@ bool HasRoomToStand(AActor& corpse) {
     const FixedPoint height = corpse.height;
     corpse.flags.Set(ActorFlag::SOLID);
     corpse.height = corpse.info->height;
-    const bool fits = P_ProbePosition(corpse, corpse.x, corpse.y);
+    const bool fits = P_ProbePosition(corpse, corpse.x, corpse.y).succeeded;
     corpse.flags = flags;
     corpse.height = height;
     return fits;

@@ -1,10 +1,10 @@
 // How a monster steps, and how it picks its way toward its target.
 
+#include <ranges>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/math/random.h"
-#include "core/scratch_list.h"
 #include "play/monsters/hunting.h"
 #include "play/movement/motion.h"
 #include "play/movement/position.h"
@@ -35,17 +35,13 @@ MoveDirection Diagonal(FixedPoint dx, FixedPoint dy) {
 
 // Uses or pushes the lines that a failed step touched. A monster that has opened the very door in its way mostly counts
 // that as its step and waits; one that has set off something else mostly turns away.
-bool WorkLinesInTheWay(AActor& actor) {
+bool WorkLinesInTheWay(AActor& actor, const PositionResult& step) {
     constexpr int Patience = 203;
-    const Line* const obstacle = BlockingLine;
-    ScratchList<Line*> lines;
-    lines->assign(SpecialCrossList.rbegin(), SpecialCrossList.rend());
-    SpecialCrossList.clear();
-
+    const Line* const obstacle = step.BlockingLine;
     actor.movedir = None;
     bool workedAny = false;
     bool workedObstacle = false;
-    for (Line* const line : *lines) {
+    for (Line* const line : std::views::reverse(*step.SpecialCrossList)) {
         if (!actor.IsLive()) return false;
         if (P_TryActivateLine(*line, actor, FrontSide, LineActivation::Use) ||
             P_TryActivateLine(*line, actor, FrontSide, LineActivation::Push)) {
@@ -108,17 +104,18 @@ bool P_StepMonster(AActor& actor) {
     if (actor.movedir > None) I_ThrowRecoverable("Weird actor->movedir!");
 
     const Vertex ahead = P_StepAhead(actor);
-    if (P_AttemptMove(actor, ahead.x, ahead.y)) {
+    const PositionResult step = P_AttemptMove(actor, ahead.x, ahead.y);
+    if (step) {
         actor.flags.Clear(ActorFlag::INFLOAT);
         if (!actor.Has(ActorFlag::FLOAT)) actor.z = actor.floorZ;
         return true;
     }
-    if (actor.Has(ActorFlag::FLOAT) && FloatOk) {
-        actor.z += actor.z < TestFloorZ ? FloatSpeed : -FloatSpeed;
+    if (actor.Has(ActorFlag::FLOAT) && step.FloatOk) {
+        actor.z += actor.z < step.TestFloorZ ? FloatSpeed : -FloatSpeed;
         actor.flags.Set(ActorFlag::INFLOAT);
         return true;
     }
-    return !SpecialCrossList.empty() && WorkLinesInTheWay(actor);
+    return !step.SpecialCrossList->empty() && WorkLinesInTheWay(actor, step);
 }
 
 bool P_TryStepMonster(AActor& actor) {

@@ -34,13 +34,13 @@ void EndCharge(AActor& actor) {
 }
 
 // A missile that meets the wall above a sky ceiling has flown off into that sky.
-bool FlewIntoSky(const AActor& missile) {
-    const Sector* const behind = CeilingLine ? CeilingLine->backSector : nullptr;
+bool FlewIntoSky(const AActor& missile, const PositionResult& move) {
+    const Sector* const behind = move.CeilingLine ? move.CeilingLine->backSector : nullptr;
     return behind && behind->ceilingFlat == SkyFlat && missile.z >= behind->ceilingHeight;
 }
 
-// Returns whether the tic's horizontal move goes on.
-bool MeetObstacle(AActor& actor) {
+// Returns whether the tic's horizontal move goes on after the move failed.
+bool MeetObstacle(AActor& actor, const PositionResult& move) {
     if (actor.Has(ActorFlag2::CANSLIDE)) {
         const bool wading = actor.waterLevel == WaterLevel::Feet || actor.waterLevel == WaterLevel::Waist;
         if (wading && WantsToWalk(actor)) actor.velZ = ClimbOutSpeed;
@@ -51,7 +51,7 @@ bool MeetObstacle(AActor& actor) {
         P_BounceWall(actor);
         S_PlayFromActor(actor, EntityChannel::Voice, actor.info->alertSound, 1, ATTEN_IDLE);
         return false;
-    } else if (FlewIntoSky(actor)) {
+    } else if (FlewIntoSky(actor, move)) {
         actor.Remove();
     } else {
         P_DetonateMissile(actor);
@@ -75,8 +75,8 @@ bool Advance(AActor& actor) {
         } else {
             remaining = {};
         }
-        const bool moved = P_AttemptMove(actor, actor.x + step.x, actor.y + step.y);
-        if (!actor.IsLive() || (!moved && !MeetObstacle(actor))) return false;
+        const PositionResult move = P_AttemptMove(actor, actor.x + step.x, actor.y + step.y);
+        if (!actor.IsLive() || (!move && !MeetObstacle(actor, move))) return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "play/movement/position.h"
 
+#include <utility>
+
 #include "core/console/print.h"
 #include "core/text/strings.h"
 #include "play/actors/teams.h"
@@ -11,14 +13,6 @@
 #include "play/specials/line_activation.h"
 #include "world/bot_record.h"
 #include "world/level_state.h"
-
-FixedPoint TestFloorZ = 0;
-FixedPoint TestCeilingZ = 0;
-FixedPoint TestDropoffZ = 0;
-Line* CeilingLine = nullptr;
-Line* BlockingLine = nullptr;
-std::vector<Line*> SpecialCrossList;
-bool FloatOk = false;
 
 namespace {
 
@@ -49,23 +43,24 @@ struct PositionTest {
     ScratchList<Line*> specialLines;
 };
 
-void MakeRoomForSpecials(std::size_t count) {
-    constexpr std::size_t InitialCapacity = 8;
-    SpecialCrossList.reserve(InitialCapacity);
-    while (SpecialCrossList.capacity() < count) {
-        SpecialCrossList.reserve(2 * SpecialCrossList.capacity());
-        C_DevPrint("MaxSpecialCross increased to %d\n", static_cast<int>(SpecialCrossList.capacity()));
+// The developer hears of a test that touches more special lines than any before it: room for 8 at first, doubling.
+void NoteSpecialLines(std::size_t count) {
+    static std::size_t room = 8;
+    while (room < count) {
+        room *= 2;
+        C_DevPrint("MaxSpecialCross increased to %d\n", static_cast<int>(room));
     }
 }
 
-void PublishResults(PositionTest& test) {
-    TestFloorZ = test.floorZ;
-    TestCeilingZ = test.ceilingZ;
-    TestDropoffZ = test.dropoffZ;
-    CeilingLine = test.ceilingLine;
-    BlockingLine = test.blockingLine;
-    MakeRoomForSpecials(test.specialLines->size());
-    SpecialCrossList = *test.specialLines;
+PositionResult ResultOf(PositionTest& test, bool succeeded) {
+    NoteSpecialLines(test.specialLines->size());
+    return {.succeeded = succeeded,
+            .TestFloorZ = test.floorZ,
+            .TestCeilingZ = test.ceilingZ,
+            .TestDropoffZ = test.dropoffZ,
+            .CeilingLine = test.ceilingLine,
+            .BlockingLine = test.blockingLine,
+            .SpecialCrossList = std::move(test.specialLines)};
 }
 
 // Visits the actors with any of the flags that this one would overlap at (x, y), until `visit` returns false.
@@ -180,14 +175,13 @@ void ActivateCrossedLines(PositionTest& test, Vertex from) {
 
 }  // namespace
 
-bool P_ProbePosition(AActor& actor, FixedPoint x, FixedPoint y) {
+PositionResult P_ProbePosition(AActor& actor, FixedPoint x, FixedPoint y) {
     PositionTest test(actor, x, y);
     const bool clear = Run(test);
-    PublishResults(test);
-    return clear;
+    return ResultOf(test, clear);
 }
 
-bool P_AttemptMove(AActor& actor, FixedPoint x, FixedPoint y) {
+PositionResult P_AttemptMove(AActor& actor, FixedPoint x, FixedPoint y) {
     const Vertex from{actor.x, actor.y};
     PositionTest test(actor, x, y);
     const bool clear = Run(test);
@@ -199,26 +193,26 @@ bool P_AttemptMove(AActor& actor, FixedPoint x, FixedPoint y) {
         Place(test);
         if (!actor.Has(NOCLIP | TELEPORT)) ActivateCrossedLines(test, from);
     }
-    PublishResults(test);
-    FloatOk = hasRoom;
-    return moves;
+    PositionResult result = ResultOf(test, moves);
+    result.FloatOk = hasRoom;
+    return result;
 }
 
 bool P_TestActorPosition(AActor& actor) {
     const bool picksUp = actor.Has(PICKUP);
     actor.flags.Clear(PICKUP);
-    const bool clear = P_ProbePosition(actor, actor.x, actor.y);
+    const bool clear = P_ProbePosition(actor, actor.x, actor.y).succeeded;
     actor.flags.Set(PICKUP, picksUp);
     return clear && actor.z >= actor.floorZ && actor.Top() <= actor.ceilingZ;
 }
 
 bool P_ThingHeightClip(AActor& actor) {
     const bool onFloor = actor.z == actor.floorZ;
-    P_ProbePosition(actor, actor.x, actor.y);
+    const PositionResult found = P_ProbePosition(actor, actor.x, actor.y);
     if (!actor.IsLive()) return true;
 
-    actor.floorZ = TestFloorZ;
-    actor.ceilingZ = TestCeilingZ;
+    actor.floorZ = found.TestFloorZ;
+    actor.ceilingZ = found.TestCeilingZ;
     if (onFloor) {
         actor.z = actor.floorZ;
     } else if (actor.Top() > actor.ceilingZ) {

@@ -65,7 +65,9 @@ void TurnVelocityAlong(AActor& actor, const Line& line) {
     }
 }
 
-bool MoveBy(AActor& actor, FixedPoint dx, FixedPoint dy) { return P_AttemptMove(actor, actor.x + dx, actor.y + dy); }
+bool MoveBy(AActor& actor, FixedPoint dx, FixedPoint dy) {
+    return P_AttemptMove(actor, actor.x + dx, actor.y + dy).succeeded;
+}
 
 enum class Pass { Done, MetAnotherWall, Stuck };
 

@@ -59,7 +59,8 @@ std::int32_t Calculate(PCode operation, std::int32_t a, std::int32_t b) {
         case PCODE_OrBitwise: return a | b;
         case PCODE_XorBitwise: return a ^ b;
         case PCODE_ShiftLeft: return a << (b & ShiftMask);
-        default: return a >> (b & ShiftMask);  // PCODE_ShiftRight
+        case PCODE_ShiftRight: return a >> (b & ShiftMask);
+        default: throw ScriptFault{Format("Unknown P-Code %d", operation)};
     }
 }
 
@@ -169,7 +170,6 @@ private:
 
 void Interpreter::Step() {
     const auto pcode = static_cast<PCode>(Fetch());
-    if (pcode < 0 || pcode >= PCodeCount) throw ScriptFault{Format("Unknown P-Code %d", pcode)};
     if (pcode >= PCODE_Special1 && pcode <= PCODE_Special5) return RunSpecial(FromStack, pcode - PCODE_Special1 + 1);
     if (pcode >= PCODE_Special1Direct && pcode <= PCODE_Special5Direct) {
         return RunSpecial(Inline, pcode - PCODE_Special1Direct + 1);
@@ -235,8 +235,29 @@ void Interpreter::Step() {
         case PCODE_ActivatorSound: PlaySound(pcode); break;
         case PCODE_SoundSequence: StartSequence(); break;
 
-        // All that are left combine two values into one.
-        default: PushValue(With<2>(FromStack, [&](int a, int b) { return Calculate(pcode, a, b); })); break;
+        // These combine two values into one.
+        case PCODE_Add:
+        case PCODE_Subtract:
+        case PCODE_Multiply:
+        case PCODE_Divide:
+        case PCODE_Modulus:
+        case PCODE_Equal:
+        case PCODE_NotEqual:
+        case PCODE_Less:
+        case PCODE_Greater:
+        case PCODE_LessEqual:
+        case PCODE_GreaterEqual:
+        case PCODE_AndLogical:
+        case PCODE_OrLogical:
+        case PCODE_AndBitwise:
+        case PCODE_OrBitwise:
+        case PCODE_XorBitwise:
+        case PCODE_ShiftLeft:
+        case PCODE_ShiftRight:
+            PushValue(With<2>(FromStack, [&](int a, int b) { return Calculate(pcode, a, b); }));
+            break;
+
+        default: throw ScriptFault{Format("Unknown P-Code %d", pcode)};
     }
 }
 

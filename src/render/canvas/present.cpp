@@ -6,7 +6,7 @@
 #include "core/text/strings.h"
 #include "platform/tic_clock.h"
 #include "render/canvas/screen.h"
-#include "world/front_end.h"
+#include "render/view/status_bar_area.h"
 
 namespace {
 
@@ -51,6 +51,6 @@ void I_PresentFrame() {
     const auto elapsed = static_cast<int>(now - std::exchange(Gauges.lastFrameMs, now));
     if (elapsed != 0 && vid_fps.IsOn()) DrawFrameTime(screen, now, elapsed);
     if (ticker.IsOn()) DrawTicker(screen);
-    if (vid_fps.IsOn() || ticker.IsOn()) StatusBarRedraw = true;  // both lie on the bar
+    if (vid_fps.IsOn() || ticker.IsOn()) R_RepaintStatusBar();  // both lie on the bar
     I_ShowSurface(screen);
 }

@@ -3,14 +3,20 @@
 #include "core/wad/wad.h"
 #include "render/canvas/screen.h"
 #include "render/textures/flats.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/edition.h"
-#include "world/front_end.h"
 
 namespace {
 
 // The rows, at 320 x 200, that the notify and chat lines write over.
 constexpr int MessageRows = 34;
+
+struct BorderRepaint {
+    bool full = false;
+    bool top = false;
+};
+BorderRepaint Requested;
 
 bool ViewSpansScreen() { return ViewScreenWidth == ScreenCanvas->Width; }
 
@@ -51,7 +57,7 @@ void R_FillBorderRect(int x1, int y1, int x2, int y2) {
 
 void R_DrawBorderFrame() {
     const int width = ScreenCanvas->Width;
-    if (width > VirtualWidth) StatusBarRedraw = true;
+    if (width > VirtualWidth) R_RepaintStatusBar();
     if (ViewSpansScreen()) return;
     const int bottom = ViewOriginY + ViewScreenHeight;
     R_FillBorderRect(0, 0, width, ViewOriginY);
@@ -69,14 +75,17 @@ void R_RefreshBorderTop() {
     if (ViewOriginY - Edition.border.offset <= rows) DrawFrameDownTo(rows);
 }
 
+void R_RepaintBorder() { Requested.full = true; }
+
+void R_RepaintBorderTop() { Requested.top = true; }
+
 void R_RefreshDirtyBorder() {
     if (RequestedViewBlocks < FullWidthBlocks) {
-        if (FullBorderDirty) {
+        if (Requested.full) {
             R_DrawBorderFrame();
-        } else if (TopBorderDirty) {
+        } else if (Requested.top) {
             R_RefreshBorderTop();
         }
     }
-    FullBorderDirty = false;
-    TopBorderDirty = false;
+    Requested = {};
 }

@@ -9,12 +9,13 @@
 #include "core/text/strings.h"
 #include "render/canvas/screen.h"
 #include "render/drawers/quad_columns.h"
+#include "render/view/border.h"
 #include "render/view/draw_segs.h"
 #include "render/view/lighting.h"
 #include "render/view/sky.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/viewpoint.h"
 #include "render/view/visible_planes.h"
-#include "world/front_end.h"
 #include "world/player.h"
 
 namespace {
@@ -164,7 +165,7 @@ void R_RequestFieldOfView(float degrees) {
 
 void R_ApplyViewSize() {
     ViewSizePending = false;
-    FullBorderDirty = true;
+    R_RepaintBorder();
     ApplyPendingDetail();
     ChooseViewSize();
     FullScreenStatus = RequestedViewBlocks == StatusDisplayBlocks;
@@ -182,11 +183,6 @@ void R_AllocScreenBuffers() {
     R_AllocPlaneBuffers();
     R_ForgetViewColormap();
     ViewSizePending = true;
-}
-
-int R_StatusBarTop() {
-    const int height = ScreenCanvas->Height;
-    return StatusBarY > height / 2 && StatusBarY <= height ? StatusBarY : height;
 }
 
 void R_DoublePixels() {

@@ -36,8 +36,5 @@ void R_ApplyViewSize();
 // To be run after each change of screen mode.
 void R_AllocScreenBuffers();
 
-// StatusBarY, or the screen's height until the status bar has been placed on this screen.
-int R_StatusBarTop();
-
 // Fills the pixels that the detail mode skipped.
 void R_DoublePixels();

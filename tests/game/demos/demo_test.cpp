@@ -13,12 +13,12 @@
 #include "game/ui/status_bar.h"
 #include "render/canvas/canvas.h"
 #include "render/canvas/screen.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "support/errors.h"
 #include "support/legible_pictures.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
-#include "world/front_end.h"
 
 namespace {
 
@@ -204,7 +204,7 @@ TEST(Demos, OfAnotherVersionAreWatchedWithAWarning) {
         R_ApplyViewSize();
         ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
         ST_DrawStatus();
-        for (int y = 0; y < StatusBarY; ++y) {
+        for (int y = 0; y < R_StatusBarRow(); ++y) {
             if (ReadRow(y).starts_with("DEMO WAS RECORDED WITH A DIFFERENT VERSION")) return true;
         }
         return false;

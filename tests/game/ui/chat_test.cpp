@@ -6,6 +6,7 @@
 #include "core/console/command.h"
 #include "game/flow/level_exit.h"
 #include "game/flow/responder.h"
+#include "render/view/status_bar_area.h"
 #include "support/legible_pictures.h"
 #include "support/test_game.h"
 #include "world/bot_record.h"
@@ -149,10 +150,10 @@ TEST_F(Scoreboard, MakesRoomForEveryBot) {
     BotCount = MaxBots;
     Bots[MaxBots - 1].frags = 7;
     C_ExecuteText("+showscores");
-    StatusBarRedraw = false;
+    R_TakeStatusBarRepaint();
     EXPECT_THAT(Row(47), HasSubstr("ADA"));
     EXPECT_THAT(Row(191, 150), StartsWith("7 "));
-    EXPECT_TRUE(StatusBarRedraw);
+    EXPECT_TRUE(R_TakeStatusBarRepaint());
 }
 
 TEST_F(Scoreboard, MayStillRunOffTheScreen) {

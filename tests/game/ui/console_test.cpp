@@ -10,6 +10,7 @@
 #include "platform/tic_clock.h"
 #include "render/palette/palette.h"
 #include "render/palette/translations.h"
+#include "render/view/status_bar_area.h"
 #include "support/errors.h"
 #include "support/printed.h"
 #include "support/temp_folder.h"
@@ -241,7 +242,7 @@ TEST(NotifyLines, JoinOverwriteScrollAndExpire) {
 TEST(CenteredMessages, ShowForAWhileAndReachOnlyTheConsole) {
     StartTestScreen(640, 400);
     GamePhase = GP_Level;
-    StatusBarY = 320;
+    R_PlaceStatusBar(320);
     C_ExecuteText("con_scaletext 1");
     C_CenterMessage("door");
     EXPECT_THAT(ConsoleText(), testing::HasSubstr("\n\ndoor\n\n"));

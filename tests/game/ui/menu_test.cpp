@@ -11,9 +11,11 @@
 #include "game/ui/menus/main_menu.h"
 #include "game/ui/menus/menu_stack.h"
 #include "game/ui/menus/message_box.h"
+#include "game/ui/menus/option_menu.h"
 #include "game/ui/menus/text_entry.h"
 #include "render/palette/palette.h"
 #include "render/textures/skins.h"
+#include "support/errors.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 #include "support/test_screen.h"
@@ -319,6 +321,17 @@ TEST(OptionMenus, SlidersStopAtTheirEndsAndChoicesWrap) {
         Press({key});
         EXPECT_EQ(Cvar("wipetype"), value);
     }
+}
+
+// Every test here starts the menus, and with them the check of the real menus' names.
+TEST(OptionMenus, ANameOfNoCvarStopsTheStart) {
+    using namespace option;
+    float ownChoice = 0;
+    const OptionMenu good({}, {Text(), Header("Sizes"), Slider("Screen size", "screenblocks", {3, 12, 1}),
+                               Choice("Mine", ownChoice, NoYes), option::Action("Go", [] {})});
+    EXPECT_EQ(FatalErrorOf([&] { good.RequireCvars(); }), NoError);
+    const OptionMenu misspelt({}, {Text(), Choice("Crosshair", "crosshairs", NoYes)});
+    EXPECT_EQ(FatalErrorOf([&] { misspelt.RequireCvars(); }), "The option \"Crosshair\" names no cvar \"crosshairs\"");
 }
 
 TEST(OptionMenus, BindAndClearKeys) {

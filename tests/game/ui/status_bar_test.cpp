@@ -7,10 +7,10 @@
 #include "game/flow/responder.h"
 #include "game/ui/status_bar/face.h"
 #include "render/palette/palette.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "support/legible_pictures.h"
 #include "support/test_game.h"
-#include "world/front_end.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ protected:
     static void Draw() {
         const CanvasLock lock(*ScreenCanvas);
         R_ApplyViewSize();
-        ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ST_IsHiddenByView() ? ScreenCanvas->Height : StatusBarY, 0);
+        ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ST_IsHiddenByView() ? ScreenCanvas->Height : R_StatusBarRow(),
+                               0);
         ST_DrawStatus();
     }
 
@@ -100,7 +101,7 @@ TEST_F(StatusBar, ALostKeyStaysUntilTheNextFullRedraw) {
     Draw();
     player.keys = {};
     EXPECT_EQ(Field(14, 230, 250), "1");
-    StatusBarRedraw = true;
+    R_RepaintStatusBar();
     EXPECT_EQ(Field(14, 230, 250), "");
 }
 
@@ -127,12 +128,12 @@ TEST_F(StatusBar, IsCenteredOrStretchedOnALargerScreen) {
     V_ApplyScreenMode(640, 400, 8);
     ST_ScaleChanged();
     Draw();
-    EXPECT_EQ(StatusBarY, 368);
+    EXPECT_EQ(R_StatusBarRow(), 368);
     EXPECT_EQ(ReadRow(368 + 5, 160, 100), "50 100%");
 
     OutputOf("st_scale 1");
     Draw();
-    EXPECT_EQ(StatusBarY, 336);
+    EXPECT_EQ(R_StatusBarRow(), 336);
     EXPECT_EQ(ReadRow(336 + 10, 0, 200), "5500 110000%%");
 }
 

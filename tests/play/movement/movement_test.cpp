@@ -88,19 +88,22 @@ TEST(Moves, ObeyStepsLedgesHeadroomAndBlockingLines) {
         map.Between(0, 1).Flags(c.lineFlags);
         TestLevel level(map);
         AActor& actor = c.type == Player ? level.Player() : level.Spawn(c.type, {200, 100});
-        EXPECT_EQ(P_AttemptMove(actor, Units(256), actor.y), c.moves) << "case " << &c - cases;
-        EXPECT_EQ(FloatOk, c.floatOk) << "case " << &c - cases;
+        const PositionResult move = P_AttemptMove(actor, Units(256), actor.y);
+        EXPECT_EQ(move.succeeded, c.moves) << "case " << &c - cases;
+        EXPECT_EQ(move.FloatOk, c.floatOk) << "case " << &c - cases;
     }
 }
 
 TEST(Moves, ReportOnlyTheirOwnBlockingLine) {
     TestLevel level(Threshold());
-    EXPECT_FALSE(P_ProbePosition(level.Player(), Units(8), Units(256)));
-    EXPECT_NE(BlockingLine, nullptr);
+    const PositionResult atWall = P_ProbePosition(level.Player(), Units(8), Units(256));
+    EXPECT_FALSE(atWall);
+    EXPECT_NE(atWall.BlockingLine, nullptr);
 
     level.Spawn(ActorType::Barrel, {150, 256}).z = Units(70);
-    EXPECT_FALSE(P_ProbePosition(level.Player(), Units(150), Units(256))) << "solid things block at any height";
-    EXPECT_EQ(BlockingLine, nullptr);
+    const PositionResult atBarrel = P_ProbePosition(level.Player(), Units(150), Units(256));
+    EXPECT_FALSE(atBarrel) << "solid things block at any height";
+    EXPECT_EQ(atBarrel.BlockingLine, nullptr);
 }
 
 TEST(Moves, KeepBotsOutOfSectorsThatKillTheirTeam) {
@@ -154,10 +157,11 @@ TEST(Moves, KeepTheirOwnTestWhenAPickupRunsAnother) {
     map.Thing(ActorType::MapSpot, {64, 64}).Id(1);
     TestLevel level(map);
 
-    EXPECT_TRUE(P_AttemptMove(level.Player(), Units(250), Units(256)));
+    const PositionResult move = P_AttemptMove(level.Player(), Units(250), Units(256));
+    EXPECT_TRUE(move);
     EXPECT_EQ(level.Count(ActorType::Barrel), 1);
     EXPECT_EQ(level.Player().floorZ, Units(16));
-    EXPECT_EQ(TestFloorZ, Units(16));
+    EXPECT_EQ(move.TestFloorZ, Units(16));
 }
 
 TEST(Moves, RelocationKillsOnlyWhenAllowed) {

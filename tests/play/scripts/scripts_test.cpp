@@ -410,6 +410,22 @@ TEST(ScriptFaults, EndThatScriptWithAMessageAndNothingElse) {
     }
 }
 
+// Each number up to the last p-code does something of its own; none is refused as unknown.
+TEST(ScriptFaults, NoneForAnyKnownPCode) {
+    ScriptAssembler code;
+    for (int pcode = 0; pcode < PCodeCount; ++pcode) {
+        code.Script(pcode + 1).Push({1, 1, 1, 1, 1, 1, 1, 1}).Op(pcode);
+        for (int word = 0; word < 6; ++word) code.Op(PCODE_Terminate);  // or an operand of 1
+    }
+    TestLevel level = LevelWith(code);
+    PrintedText printed;
+    for (int pcode = 0; pcode < PCodeCount; ++pcode) {
+        Start(pcode + 1, &level.Player(), &Lines[0]);
+        level.Run(2);
+        EXPECT_EQ(printed.Take().find("Unknown P-Code"), std::string::npos) << "p-code " << pcode;
+    }
+}
+
 TEST(ScriptFaults, RunawayGuardAllowsExactlyHalfAMillionCodesPerTic) {
     ScriptAssembler code;
     LevelWith(code.OpenScript(1).Op(PCODE_Nop).Here("again").Op(PCODE_IncMapVar, {0}).Goto("again")).Run();

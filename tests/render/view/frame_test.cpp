@@ -13,15 +13,16 @@
 #include "render/palette/palette.h"
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
+#include "render/view/border.h"
 #include "render/view/draw_segs.h"
 #include "render/view/projection.h"
 #include "render/view/sky.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "render/view/viewpoint.h"
 #include "support/printed.h"
 #include "support/simulation_state.h"
 #include "support/view_stage.h"
-#include "world/front_end.h"
 #include "world/geometry.h"
 #include "world/player.h"
 
@@ -42,7 +43,7 @@ TEST(Frame, CoversEveryPixelInEveryModeSizeAndDetail) {
     int turn = 0;
     for (const auto& [width, height] : {std::pair{320, 200}, {320, 240}, {800, 600}}) {
         stage.SetMode(width, height);
-        StatusBarY = height - 33;
+        R_PlaceStatusBar(height - 33);
         for (const int blocks : {3, 7, 10, 11}) {
             for (const char* detail : {"1; r_detail 0", "1; r_detail 3", "0; r_detail 1", "0; r_detail 3"}) {
                 C_ExecuteText(Format("screenblocks %d; r_columnmethod %s", blocks, detail));
@@ -228,7 +229,7 @@ TEST(Frame, SurvivesDamagedNumbersFromASavegame) {
 TEST(ViewWindow, FollowsItsSettings) {
     ViewStage stage(CourtyardMap());
     stage.SetMode(640, 480);
-    StatusBarY = 448;
+    R_PlaceStatusBar(448);
     struct Case {
         const char* commands;
         const char* size;
@@ -262,7 +263,7 @@ TEST(ViewWindow, RefreshesTheBorderUnderScaledMessageLines) {
     stage.SetMode(640, 400);
     C_ExecuteText("screenblocks 7");
     const Snapshot whole = stage.Draw();
-    TopBorderDirty = true;
+    R_RepaintBorderTop();
     const Snapshot top = stage.Draw();
     EXPECT_TRUE(std::equal(top.pixels.begin(), top.pixels.begin() + 640 * 68, whole.pixels.begin()));
     EXPECT_EQ(top.At(0, 68), MarkerColor);

@@ -3,7 +3,7 @@
 #include "core/math/tics.h"
 #include "core/text/strings.h"
 #include "render/canvas/screen.h"
-#include "world/front_end.h"
+#include "render/view/status_bar_area.h"
 #include "world/level_state.h"
 #include "world/settings.h"
 
@@ -36,7 +36,7 @@ void DrawCounts(int y) {
 
 void AM_DrawCaptions() {
     const int lineHeight = (MessageFont[0]->height + 1) * UiScaleY;
-    const int y = StatusBarY - lineHeight + 1;
+    const int y = R_StatusBarRow() - lineHeight + 1;
     if (!IsDeathmatch()) DrawCounts(y - lineHeight);
     ScreenCanvas->PutStringUi(TextColor::Gray, 0, y, Labelled(Level.mapName, Level.title));
     if (am_showtime.IsOn()) {

@@ -7,9 +7,9 @@
 #include "game/ui/viewed_player.h"
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
+#include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/blockmap.h"
-#include "world/front_end.h"
 #include "world/settings.h"
 
 namespace {
@@ -182,7 +182,7 @@ private:
 void AM_DrawLevel(const MapView& view, const AActor& camera) {
     DCanvas& screen = *ScreenCanvas;
     const PixelRect area = ViewActive ? PixelRect{ViewOriginX, ViewOriginY, ViewScreenWidth, ViewScreenHeight}
-                                      : PixelRect{0, 0, screen.Width, StatusBarY};
+                                      : PixelRect{0, 0, screen.Width, R_StatusBarRow()};
     if (!screen.IsIndexed || !screen.Contains(area)) return;
     if (!ViewActive) screen.FillRect(0, 0, area.width, area.height, view.colors.background.color);
 

@@ -14,6 +14,8 @@ void M_ChooseNewGame();
 void M_ChooseLoad();
 void M_ChooseSave();
 void M_ChooseOptions();
+// Ends the program when an option menu names a cvar that does not exist.
+void M_RequireOptionCvars();
 void M_ChoosePlayerSetup();
 
 // To be called with a request for a game: the full console, if it is up, may then be put away.

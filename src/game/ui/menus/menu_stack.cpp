@@ -10,8 +10,9 @@
 #include "game/ui/menus/message_box.h"
 #include "game/ui/menus/text_entry.h"
 #include "platform/input.h"
+#include "render/view/border.h"
+#include "render/view/status_bar_area.h"
 #include "sound/sound.h"
-#include "world/front_end.h"
 #include "world/game_state.h"
 
 namespace {
@@ -68,8 +69,8 @@ void M_Close() {
     MenuActive = false;
     C_DismissConsole();
     I_CaptureMouse();
-    FullBorderDirty = true;
-    StatusBarRedraw = true;
+    R_RepaintBorder();
+    R_RepaintStatusBar();
 }
 
 void M_PlaySound(MenuSound sound) { S_PlayLocal(EntityChannel::Voice, SoundNames[static_cast<int>(sound)]); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/console/bindings.h"
+#include "core/errors.h"
 #include "core/input_event.h"
 #include "core/math/convert.h"
 #include "core/text/strings.h"
@@ -90,6 +91,15 @@ void OptionSetting::Set(float value) const {
     } else if (FConsoleVariable* cvar = C_LookupCVar(cvarName)) {
         cvar->SetNumber(value);
     }
+}
+
+void OptionSetting::RequireCvar(std::string_view user) const {
+    if (ownValue != nullptr || *cvarName == '\0' || C_LookupCVar(cvarName) != nullptr) return;
+    I_ThrowFatal("The option \"%.*s\" names no cvar \"%s\"", static_cast<int>(user.size()), user.data(), cvarName);
+}
+
+void OptionMenu::RequireCvars() const {
+    for (const OptionMenuItem& item : items) item.setting.RequireCvar(item.label);
 }
 
 void OptionMenu::Enter() {

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/menus/menu_stack.h"
@@ -24,6 +25,10 @@ public:
 
     float Get() const;
     void Set(float value) const;
+
+    // A fatal error when the setting names a cvar that does not exist: the menu's table is wrong, and the line would
+    // show 0 and change nothing. `user` names what holds the setting.
+    void RequireCvar(std::string_view user) const;
 
 private:
     const char* cvarName = "";
@@ -92,6 +97,9 @@ public:
 
     OptionMenu(Layout where, std::vector<OptionMenuItem> lines)
         : Menu(where.firstLine), items(std::move(lines)), layout(where) {}
+
+    // Start-up calls this for each menu, so that a misspelt cvar name cannot go unnoticed.
+    void RequireCvars() const;
 
     void Enter() override;
     void Leave() override { WaitingForKey = false; }

@@ -137,10 +137,11 @@ OptionMenu OptionsMenu({.title = "M_OPTTTL", .indent = 177}, {
 });
 // clang-format on
 
+const OptionSetting ScreenSize("screenblocks");
+
 template <int Blocks>
 void GrowView() {
-    const OptionSetting size("screenblocks");
-    size.Set(size.Get() + Blocks);
+    ScreenSize.Set(ScreenSize.Get() + Blocks);
     M_PlaySound(MenuSound::Adjust);
 }
 
@@ -154,3 +155,10 @@ const ConsoleCommand sizeUpCommand("sizeup", GrowView<1>);
 }  // namespace
 
 void M_ChooseOptions() { M_PushMenu(OptionsMenu); }
+
+void M_RequireOptionCvars() {
+    for (const OptionMenu* menu : {&ControlsMenu, &GameplayMenu, &MessagesMenu, &DisplayMenu, &OptionsMenu}) {
+        menu->RequireCvars();
+    }
+    ScreenSize.RequireCvar("sizeup");
+}

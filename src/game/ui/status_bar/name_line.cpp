@@ -2,7 +2,7 @@
 
 #include "core/math/tics.h"
 #include "render/canvas/screen.h"
-#include "world/front_end.h"
+#include "render/view/border.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -26,7 +26,7 @@ std::string InconsistentPlayers() {
 void DrawCentered(PatchDrawMode mode, TextColor color, int y, std::string_view text) {
     const int x = (ScreenCanvas->Width - V_StringPixelWidth(text) * UiScaleX) / 2;
     ScreenCanvas->DrawStringUiWrapper(mode, color, x, y, text);
-    FullBorderDirty = true;
+    R_RepaintBorder();
 }
 
 }  // namespace
