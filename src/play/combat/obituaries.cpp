@@ -71,8 +71,8 @@ constexpr Entry<MeansOfDeath> PlayerWeapons[] = {
 };
 
 // A bot fires without the player's weapon actions, so most of its shots carry no means; what struck tells the weapon.
-// Its body strikes with the weapon in its hands, but only the cannon ball's spray strikes from the body of a bot that
-// holds a weapon of missiles.
+// Its body strikes with the weapon in its hands, or with the rays of its cannon ball, which are all that strike from
+// the body of a bot that holds a weapon of missiles.
 constexpr Entry<BotWeapon> BotWeaponsInHand[] = {
     {BotWeapon::Chainsaw, OB_MPCHAINSAW},    {BotWeapon::Pistol, OB_MPPISTOL},
     {BotWeapon::Shotgun, OB_MPSHOTGUN},      {BotWeapon::SuperShotgun, OB_MPSSHOTGUN},
@@ -106,7 +106,7 @@ std::optional<StringId> PlainObituary(const AActor& victim, const AActor* attack
 }
 
 std::optional<StringId> BotWeaponText(const AActor& bot, const AActor* inflictor) {
-    if (inflictor == &bot) return Find(BotWeaponsInHand, BotOf(bot).weapon);
+    if (inflictor == &bot) return BlastRaysStriking ? OB_MPBFG_SPLASH : Find(BotWeaponsInHand, BotOf(bot).weapon);
     return inflictor ? Find(BotMissiles, inflictor->type) : std::nullopt;
 }
 

@@ -5,10 +5,12 @@
 
 #include "core/math/random.h"
 #include "core/math/trig.h"
+#include "core/scoped_value.h"
 #include "play/actors/missiles.h"
 #include "play/actors/states.h"
 #include "play/combat/attacks.h"
 #include "play/combat/dice.h"
+#include "play/combat/obituaries.h"
 #include "play/player/weapon_sprites.h"
 #include "sound/sound.h"
 #include "world/level_state.h"
@@ -278,6 +280,7 @@ void RailWait(PlayerRecord&, WeaponSprite&) {}
 void BFGSpray(AActor& ball) {
     constexpr int Rays = 40;
     constexpr int DicePerRay = 15;
+    const ScopedValue<bool> striking(BlastRaysStriking, true);
     for (int ray = 0; ray < Rays && ball.target; ++ray) {
         AActor& shooter = *ball.target;
         const BinaryAngle angle = ball.angle - Angle45 + ray * (Angle90 / Rays);

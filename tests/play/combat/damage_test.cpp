@@ -4,7 +4,9 @@
 
 #include "core/math/random.h"
 #include "core/text/string_table.h"
+#include "play/bots/weapons.h"
 #include "play/combat/obituaries.h"
+#include "play/player/weapon_actions.h"
 #include "support/arena.h"
 #include "support/bot_match.h"
 #include "support/printed.h"
@@ -227,6 +229,27 @@ TEST(Obituaries, ABotsKillNamesTheBotAndItsWeapon) {
         P_InflictDamage(level.Player(), &striker, &bot, 100, each.means);
         EXPECT_EQ(printed.Text(), each.line);
     }
+}
+
+// A bot that spends its last cells on a blast takes up another weapon at once, before the ball bursts.
+TEST(Obituaries, TheSprayOfABotsBallIsTheCannonsWhateverTheBotHoldsByThen) {
+    TestLevel level(Arena(), {.deathmatch = true});
+    AActor& bot = AddBot(level, {700, 512}, 180);
+    level.PlacePlayer({400, 560});
+    level.Run();
+    FBotRecord& record = Bots[0];
+    record.hasBFG = true;
+    record.cells = 40;
+    record.weapon = BotWeapon::BlastCannon;
+    record.bfgCharge = 1;
+    bot.target = &level.Player();
+    BOT_FireWeapon(bot);
+    AActor& ball = level.First(ActorType::BlastBall);
+    BOT_FireWeapon(bot);
+    ASSERT_EQ(record.weapon, BotWeapon::Pistol);
+    PrintedText printed;
+    action::BFGSpray(ball);
+    EXPECT_EQ(printed.Text(), "Player1 was caught in the wake of Ballast's cannon\n");
 }
 
 TEST(Obituaries, APlayerShotDeadByABotHearsWhoDidIt) {
