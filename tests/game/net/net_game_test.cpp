@@ -173,7 +173,11 @@ protected:
 TEST_F(NetGameTest, ANodeWaitsForTheArbitratorsSettings) {
     Join(1);
     EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 0)\n"));
-    EXPECT_TRUE(printed.Text().ends_with("player 2 of 2 (2 nodes)\n"));
+    EXPECT_TRUE(printed.Contains("\nplayer 2 of 2 (2 nodes)\n"));
+    const std::string refused = "Refused player info from " + peer.Address() + ": ";
+    EXPECT_TRUE(printed.Contains(refused + "there is no player 8 in a game of 2\n"));
+    EXPECT_TRUE(printed.Contains(refused + "player 2 is Player on this machine\n"));
+    EXPECT_TRUE(printed.Contains("Refused setup from " + peer.Address() + ": it is cut short\n")) << printed.Text();
     EXPECT_EQ(std::tuple(GameSeed, fraglimit.Int(), Players[1].userInfo.name), std::tuple(0x102u, 9, "Player"));
     EXPECT_EQ(greetings.at(2).firstTic, 1) << "it called itself ready without the settings";
     C_ExecuteText("pings");
@@ -223,10 +227,10 @@ TEST_F(NetGameTest, TheHandshakeSaysOnceWhatItRefusesAndFromWhom) {
 
     const std::string text = printed.Text();
     const std::string from = "Refused player info from " + bob.Address();
-    for (const std::string& line : {from + ": player 2 is Alice at " + peer.Address() + "\n",
-                                    from + ": it does not end\n", from + ": there is no player 10 in a game of 3\n",
-                                    from + ": player 1 is Player on this machine\n",
-                                    "Refused setup from " + bob.Address() + ": it is not player 1's machine\n"}) {
+    for (const std::string& line :
+         {from + ": player 2 is Alice at " + peer.Address() + "\n", from + ": it does not end\n",
+          from + ": there is no player 10 in a game of 3\n", from + ": player 1 is Player on this machine\n",
+          "Refused setup from " + bob.Address() + ": it is not player 1's machine\n"}) {
         EXPECT_EQ(Occurrences(text, line), 1) << line << "\n" << text;
     }
     EXPECT_TRUE(printed.Contains("Bob connected (node 2, player 2)\n")) << text;
@@ -342,9 +346,9 @@ TEST_F(NetGameTest, EveryRefusedPacketLeavesALineInTheDebugFile) {
         body.U8(peerPlayer);
         Proto_WriteTicEntry({}, {}, body);
         ByteWriter bytes;
-        Net_EncodePacket({.firstTic = static_cast<std::uint8_t>(first), .player = peerPlayer, .numtics = 1,
-                          .body = body.data},
-                         bytes);
+        Net_EncodePacket(
+            {.firstTic = static_cast<std::uint8_t>(first), .player = peerPlayer, .numtics = 1, .body = body.data},
+            bytes);
         return bytes.data;
     };
     const auto raw = [&](ByteVector bytes) { peer.Send(port.Destination(), bytes); };
@@ -357,7 +361,8 @@ TEST_F(NetGameTest, EveryRefusedPacketLeavesALineInTheDebugFile) {
              bytes[4] ^= 1;
              raw(bytes);
          }},
-        {"short", [&] {
+        {"short",
+         [&] {
              ByteVector bytes = ticPacket(0);
              bytes.resize(10);
              raw(bytes);
@@ -385,8 +390,8 @@ TEST_F(NetGameTest, EveryRefusedPacketLeavesALineInTheDebugFile) {
         const std::size_t start = log.find("case " + name + "\n");
         ASSERT_NE(start, std::string::npos) << log;
         const std::string_view section = std::string_view(log).substr(start, log.find("case ", start + 1) - start);
-        const bool traced = section.find("\nrefused ") != std::string::npos ||
-                            section.find("\nbad packet ") != std::string::npos;
+        const bool traced =
+            section.find("\nrefused ") != std::string::npos || section.find("\nbad packet ") != std::string::npos;
         EXPECT_TRUE(traced) << name << ":\n" << section;
     }
     EXPECT_EQ(NetNodes[1].receivedTics, 0);
