@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/text/strings.h"
@@ -29,6 +30,7 @@ constexpr int PollIntervalMs = 1;
 struct Pacing {
     int previousEnter = 0;  // the clock at the last pass, in commands
     bool stalled = false;   // the last pass gave up waiting
+    int lastClockTic = 0;   // of the last pass, for what moves while the game stands still
 
     int previousOwnTics = 0;
     int passesAhead = 0;  // in a row, of the node whose pace all follow
@@ -151,8 +153,10 @@ void TryRunTics() {
     if (!DemoPlayback && !Pace.stalled) KeepPace();
 
     Pace.stalled = !AwaitCommands(count, enter);
+    const int clockTic = I_TicCount();
+    const int clockTics = clockTic - std::exchange(Pace.lastClockTic, clockTic);
     if (Pace.stalled) {
-        C_TickConsole();
+        C_TickStillConsole(clockTics);
         M_RunTic();
         TellTheWait();
         return;

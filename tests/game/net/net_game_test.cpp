@@ -25,6 +25,7 @@
 #include "game/net/tic_entries.h"
 #include "game/net/tic_exchange.h"
 #include "game/net/tic_runner.h"
+#include "game/ui/console_state.h"
 #include "game/ui/messages.h"
 #include "platform/tic_clock.h"
 #include "play/combat/damage.h"
@@ -441,6 +442,16 @@ TEST_F(NetGameTest, ANodeThatWaitsSleepsAndStillTakesInput) {
     D_QueueEvent({IE_KeyDown, KeyCode::Escape});
     for (int pass = 0; pass < 3; ++pass) TryRunTics();
     EXPECT_TRUE(MenuActive);
+    EXPECT_EQ(gametic, 0);
+}
+
+TEST_F(NetGameTest, TheConsoleComesDownWhileTheGameWaits) {
+    Join(1);
+    ConsoleState = CS_HIDDEN;
+    TheConsole().height = 0;
+    C_ExecuteText("toggleconsole");
+    for (int pass = 0; pass < 100 && ConsoleState != CS_SHOWN; ++pass) TryRunTics();
+    EXPECT_EQ(ConsoleState, CS_SHOWN);
     EXPECT_EQ(gametic, 0);
 }
 
