@@ -135,8 +135,8 @@ UdpSocket::Datagram UdpSocket::Receive(std::span<std::uint8_t> buffer) {
         if (error == EWOULDBLOCK) return {Outcome::Nothing};
         return {IsPassingError(error) ? Outcome::Skipped : Outcome::Failed};
     }
-    if (message.msg_flags & MSG_TRUNC) return {Outcome::Skipped};
-    return {Outcome::Received, FromSystem(sender), static_cast<std::size_t>(length)};
+    const Outcome outcome = message.msg_flags & MSG_TRUNC ? Outcome::TooLong : Outcome::Received;
+    return {outcome, FromSystem(sender), static_cast<std::size_t>(length)};
 }
 
 }  // namespace host

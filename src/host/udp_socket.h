@@ -36,7 +36,8 @@ public:
     enum class Outcome {
         Received,
         Nothing,
-        Skipped,  // an oversized datagram or a passing error; more may be waiting
+        TooLong,  // bigger than the buffer, which holds its start; more may be waiting
+        Skipped,  // a passing error; more may be waiting
         Failed,
     };
 

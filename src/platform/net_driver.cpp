@@ -7,7 +7,9 @@
 #include "core/errors.h"
 #include "core/exit_functions.h"
 #include "core/math/convert.h"
+#include "core/text/strings.h"
 #include "host/udp_socket.h"
+#include "platform/upcalls.h"
 #include "world/game_state.h"
 
 namespace {
@@ -89,6 +91,11 @@ std::optional<std::string> PlainValueOf(std::string_view name) {
     return CommandLine.ArgAt(index + 1);
 }
 
+std::string AddressText(const host::UdpAddress& address) {
+    const std::uint32_t host = address.host;
+    return Format("%u.%u.%u.%u:%u", host >> 24, (host >> 16) & 0xFF, (host >> 8) & 0xFF, host & 0xFF, address.port);
+}
+
 int I_NodeOfSender(const host::UdpAddress& sender) {
     for (int node = 1; node < varncom.nodeCount; ++node) {
         if (NodeAddresses[node] == sender) return node;
@@ -111,8 +118,17 @@ void GetPacket() {
         if (datagram.outcome == Nothing) return;
         if (datagram.outcome == Failed) I_ThrowRecoverable("GetPacket: %s", I_SocketErrorName().c_str());
         if (datagram.outcome == Skipped) continue;
+        if (datagram.outcome == TooLong) {
+            Net_DebugRefusedDatagram(Format("refused a datagram of more than %zu bytes from %s", MaxPacketLength,
+                                            AddressText(datagram.sender).c_str()));
+            continue;
+        }
         varncom.remoteNode = I_NodeOfSender(datagram.sender);
         varncom.dataLength = datagram.length;
+        if (varncom.remoteNode == NoNode) {
+            Net_DebugRefusedDatagram(Format("refused a datagram of %zu bytes from %s, which is no node of the game",
+                                            datagram.length, AddressText(datagram.sender).c_str()));
+        }
     }
 }
 
@@ -134,6 +150,8 @@ void I_SetupNetwork() {
     varncom.playerCount = varncom.nodeCount;
     varncom.mark = VarncomMark;
 }
+
+std::string I_NodeAddressText(int node) { return AddressText(NodeAddresses.at(node)); }
 
 void I_PerformNetRequest() {
     switch (varncom.command) {

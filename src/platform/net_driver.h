@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 inline constexpr int MaxNodes = 8;
 inline constexpr int NoNode = -1;
@@ -30,6 +31,9 @@ inline VarncomBlock varncom;
 
 // Fills the block from "-net", "-port", "-dup" and "-extratic". With "-net" it opens the socket and sets NetGame.
 void I_SetupNetwork();
+
+// "host:port", as the command line gave it but with the host as a dotted address. Node 0 has no address of its own.
+std::string I_NodeAddressText(int node);
 
 // Carries out the block's command. Datagrams from strangers are dropped.
 void I_PerformNetRequest();

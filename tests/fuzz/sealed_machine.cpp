@@ -100,7 +100,7 @@ UdpSocket::Datagram UdpSocket::Receive(std::span<std::uint8_t> buffer) {
     const ByteVector datagram = std::move(IncomingDatagrams.front());
     IncomingDatagrams.pop_front();
     delivered = true;
-    if (datagram.size() > buffer.size()) return {Outcome::Skipped};
+    if (datagram.size() > buffer.size()) return {Outcome::TooLong, Peer, buffer.size()};
     std::copy(datagram.begin(), datagram.end(), buffer.begin());
     return {Outcome::Received, Peer, datagram.size()};
 }

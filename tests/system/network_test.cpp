@@ -17,15 +17,18 @@
 #include "core/files/bytes.h"
 #include "game/demos/recorder.h"
 #include "game/flow/command_builder.h"
+#include "game/net/packet.h"
 #include "game/saves/savegame.h"
 #include "platform/net_driver.h"
 #include "platform/tic_clock.h"
 #include "sound/output.h"
 #include "support/fixture_data.h"
 #include "support/loopback.h"
+#include "support/program.h"
 #include "support/running_game.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
+#include "support/virtual_desktop.h"
 #include "world/bot_record.h"
 #include "world/level_state.h"
 #include "world/net_commands.h"
@@ -345,4 +348,31 @@ TEST_F(Network, TheProgramQuitsWhileItWaitsForAVanishedPeer) {
     second.SendSignal(SIGTERM);
     EXPECT_EQ(second.Wait().exitCode, 0);
     EXPECT_NE(second.Folder().Read("debug1.txt").find("\nget 1 = ("), std::string::npos);
+}
+
+// The test is the guest, who answers once and then falls silent.
+TEST_F(Network, AHostShowsWhomItWaitsForWhileItWaits) {
+    const VirtualDesktop desktop(640, 480);
+    const ReservedPort hostPort;
+    const LoopbackSocket guest;
+    Program host;
+    desktop.Host(host);
+    host.Start({"-port", hostPort.Text(), "-net", "1", guest.Address(), "-nosound"});
+    ASSERT_TRUE(host.AwaitLogged("Waiting for 1 more player: player 2 at " + guest.Address() + "\n"));
+    I_SleepMs(1000);
+    const Screenshot unanswered = desktop.Look();
+
+    ByteWriter info;
+    Net_EncodePacket({.flags = Flags(PacketFlag::Setup) | PacketFlag::Kill,
+                      .firstTic = 1,
+                      .player = 1,
+                      .body = BytesOf(std::string("\\name\\Guest") + '\0')},
+                     info);
+    guest.Send(hostPort.Destination(), info.data);
+    ASSERT_TRUE(host.AwaitLogged("Waiting for Guest (player 2 at " + guest.Address() + ") to hear from everyone\n"));
+    I_SleepMs(1000);
+    EXPECT_NE(desktop.Look().colors, unanswered.colors) << "the window did not follow the handshake";
+
+    host.SendSignal(SIGTERM);
+    EXPECT_EQ(host.Wait().exitCode, 0);
 }

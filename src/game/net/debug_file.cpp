@@ -6,6 +6,7 @@
 #include "core/config/command_line.h"
 #include "core/console/print.h"
 #include "core/text/strings.h"
+#include "platform/upcalls.h"
 #include "world/game_state.h"
 
 namespace {
@@ -40,3 +41,5 @@ void Net_DebugBytes(ByteSpan bytes) {
     for (const std::uint8_t byte : bytes) std::fprintf(DebugFile, "%i ", byte);
     std::fputc('\n', DebugFile);
 }
+
+void Net_DebugRefusedDatagram(const std::string& line) { Net_Debug("%s\n", line.c_str()); }

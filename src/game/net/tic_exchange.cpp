@@ -69,7 +69,7 @@ bool SpeaksOnlyFor(const NetPacket& packet, int player) {
     return body.U8() == 1 && body.U8() == player;
 }
 
-void TakeRetransmitRequest(NetNode& node, const NetPacket& packet) {
+void TakeRetransmitRequest(NetNode& node, const ReceivedPacket& packet) {
     if (node.resendHoldOff > 0) {
         --node.resendHoldOff;
         return;
@@ -77,7 +77,9 @@ void TakeRetransmitRequest(NetNode& node, const NetPacket& packet) {
     if (!packet.flags.Has(PacketFlag::Retransmit)) return;
 
     const int tic = ExpandTics(packet.retransmitFrom);
-    if (tic < 0 || tic > maketic || maketic - tic >= BACKUPTICS) return;
+    if (tic < 0 || tic > maketic || maketic - tic >= BACKUPTICS) {
+        return Net_Debug("refused a request from node %i to send again from tic %i\n", packet.node, tic);
+    }
     Net_Debug("retransmit from %i\n", tic);
     node.resendFrom = tic;
     node.resendHoldOff = ResendHoldOffPackets;
@@ -88,7 +90,10 @@ void TakeTics(NetNode& node, const ReceivedPacket& packet) {
     const int end = first + packet.numtics;
     if (end == node.receivedTics) return;
     if (end < node.receivedTics) return Net_Debug("out of order packet (%i + %i)\n", first, packet.numtics);
-    if (end - CommandTic() > BACKUPTICS) return;  // it would overwrite commands that have not run
+    if (end - CommandTic() > BACKUPTICS) {  // it would overwrite commands that have not run
+        return Net_Debug("refused tics from node %i (%i + %i): they reach too far ahead\n", packet.node, first,
+                         packet.numtics);
+    }
 
     node.missingTics = first > node.receivedTics;
     if (node.missingTics) return Net_Debug("missed tics from %i (%i - %i)\n", packet.node, first, node.receivedTics);
@@ -100,12 +105,16 @@ void TakeTics(NetNode& node, const ReceivedPacket& packet) {
 
 void TakePacket(const ReceivedPacket& packet) {
     NetNode& node = NetNodes[packet.node];
-    if (!node.IsPresent()) return;
+    if (!node.IsPresent()) return Net_Debug("refused a packet from node %i, which is not in the game\n", packet.node);
     if (packet.flags.Has(PacketFlag::Setup)) {
         node.owedHandshake = !node.heardInGame;
         return;
     }
-    if (packet.flags.Has(PacketFlag::Kill) || !SpeaksOnlyFor(packet, node.player)) return;
+    if (packet.flags.Has(PacketFlag::Kill)) return Net_Debug("refused a kill packet from node %i\n", packet.node);
+    if (!SpeaksOnlyFor(packet, node.player)) {
+        return Net_Debug("refused a packet from node %i: it speaks for another player than %i\n", packet.node,
+                         node.player);
+    }
 
     node.heardInGame = true;
     node.previousPacketMs = node.lastPacketMs;

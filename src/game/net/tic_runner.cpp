@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "core/errors.h"
+#include "core/text/strings.h"
 #include "game/flow/ticker.h"
 #include "game/flow/title_cycle.h"
 #include "game/net/debug_file.h"
@@ -12,7 +16,10 @@
 #include "game/net/tic_exchange.h"
 #include "game/ui/console.h"
 #include "game/ui/menu.h"
+#include "game/ui/messages.h"
+#include "platform/net_driver.h"
 #include "platform/tic_clock.h"
+#include "world/player.h"
 
 namespace {
 
@@ -23,6 +30,7 @@ constexpr int PollIntervalMs = 1;
 struct Pacing {
     int previousEnter = 0;  // the clock at the last pass, in commands
     bool stalled = false;   // the last pass gave up waiting
+    int lastClockTic = 0;   // of the last pass, for what moves while the game stands still
 
     int previousOwnTics = 0;
     int passesAhead = 0;  // in a row, of the node whose pace all follow
@@ -31,6 +39,14 @@ struct Pacing {
 constexpr int PassesAheadBeforeSkip = 8;
 
 Pacing Pace;
+
+// Lock-step stops the game while any node's tics are missing. After a while the player is told for whom it waits.
+constexpr std::int64_t SilenceBeforeNoticeMs = 3000;
+
+struct {
+    std::optional<std::int64_t> sinceMs;  // the first pass that had to give up
+    std::string shown;                    // in the middle of the view
+} Wait;
 
 // The tic up to which every node's commands are known. One that is leaving will send no more and holds up nobody.
 int LowestReceivedTic() {
@@ -74,6 +90,37 @@ bool AwaitCommands(int count, int enter) {
     return true;
 }
 
+// One line for each node that lacks the next tic.
+std::string WaitingFor() {
+    std::string text;
+    for (int number = 1; number < MaxNodes; ++number) {
+        const NetNode& node = NetNodes[number];
+        if (!node.IsPresent() || node.receivedTics > CommandTic()) continue;
+        if (!text.empty()) text += '\n';
+        text += Format("Waiting for %s (%s)...", Players[node.player].userInfo.name.c_str(),
+                       I_NodeAddressText(number).c_str());
+    }
+    return text;
+}
+
+// The message stays while the game stands still, since it lasts for tics of the game.
+void TellTheWait() {
+    const std::int64_t now = I_ElapsedMs();
+    if (!Wait.sinceMs) Wait.sinceMs = now;
+    if (now - *Wait.sinceMs < SilenceBeforeNoticeMs) return;
+    const std::string text = WaitingFor();
+    if (text == Wait.shown) return;
+    Wait.shown = text;
+    C_CenterMessage(text);
+}
+
+void EndTheWait() {
+    Wait.sinceMs.reset();
+    if (Wait.shown.empty()) return;
+    Wait.shown.clear();
+    C_CenterMessage("");
+}
+
 // Pause and save act once, however often their command is duplicated.
 void ClearSpecialButtons() {
     for (auto& ring : TicRings) {
@@ -106,11 +153,15 @@ void TryRunTics() {
     if (!DemoPlayback && !Pace.stalled) KeepPace();
 
     Pace.stalled = !AwaitCommands(count, enter);
+    const int clockTic = I_TicCount();
+    const int clockTics = clockTic - std::exchange(Pace.lastClockTic, clockTic);
     if (Pace.stalled) {
-        C_TickConsole();
+        C_TickStillConsole(clockTics);
         M_RunTic();
+        TellTheWait();
         return;
     }
+    EndTheWait();
 
     for (int i = 0; i < count; ++i) {
         if (CommandTic() > LowestReceivedTic()) I_ThrowRecoverable("gametic>lowtic");

@@ -152,10 +152,10 @@ void C_DismissConsole() {
     if (!MenuActive) I_CaptureMouse();
 }
 
-void C_TickConsole() {
-    static int lastTic = 0;
+namespace {
+
+void TickConsole(int elapsed) {
     static int blinkTics = 0;
-    const int elapsed = std::max(gametic - std::exchange(lastTic, gametic), 0);
     Console& console = TheConsole();
     if (ConsoleState != CS_HIDDEN && ScreenCanvas) {
         C_RepeatHeldKey();
@@ -164,3 +164,12 @@ void C_TickConsole() {
     }
     if (++blinkTics % BlinkTics == 0) console.cursorLit = !console.cursorLit;
 }
+
+}  // namespace
+
+void C_TickConsole() {
+    static int lastTic = 0;
+    TickConsole(std::max(gametic - std::exchange(lastTic, gametic), 0));
+}
+
+void C_TickStillConsole(int clockTics) { TickConsole(std::max(clockTics, 0)); }

@@ -17,6 +17,9 @@ void C_EnterFullConsole();
 void C_DismissConsole();
 
 void C_TickConsole();
+// In place of C_TickConsole while the game stands still, as a network game does while it waits for a node's tics: the
+// console then slides by `clockTics` of the clock, since it counts the game's tics otherwise.
+void C_TickStillConsole(int clockTics);
 // Returns true when the console used the event.
 bool C_ConsoleEvent(const InputEvent& event);
 // Draws the console or, while it is hidden, the notify lines.

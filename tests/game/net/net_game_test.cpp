@@ -16,6 +16,7 @@
 #include "core/console/print.h"
 #include "core/input_event.h"
 #include "core/math/random.h"
+#include "core/text/strings.h"
 #include "game/flow/level_entry.h"
 #include "game/flow/level_exit.h"
 #include "game/net/command_queue.h"
@@ -25,9 +26,12 @@
 #include "game/net/tic_entries.h"
 #include "game/net/tic_exchange.h"
 #include "game/net/tic_runner.h"
+#include "game/ui/console_state.h"
+#include "game/ui/messages.h"
 #include "platform/tic_clock.h"
 #include "play/combat/damage.h"
 #include "support/errors.h"
+#include "support/legible_pictures.h"
 #include "support/loopback.h"
 #include "support/printed.h"
 #include "support/test_level.h"
@@ -116,10 +120,12 @@ protected:
         Send({.flags = PacketFlag::Setup, .player = 11, .body = BytesOf(setup).first(cut ? 7 : setup.size())});
     }
 
-    void Send(const NetPacket& packet) const {
+    void Send(const NetPacket& packet) const { SendFrom(peer, packet); }
+
+    void SendFrom(const LoopbackSocket& socket, const NetPacket& packet) const {
         ByteWriter bytes;
         Net_EncodePacket(packet, bytes);
-        peer.Send(port.Destination(), bytes.data);
+        socket.Send(port.Destination(), bytes.data);
     }
 
     // The header names the peer's player, whatever the block says. Each tic carries the net commands.
@@ -169,13 +175,69 @@ protected:
 
 TEST_F(NetGameTest, ANodeWaitsForTheArbitratorsSettings) {
     Join(1);
-    EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 0)\nplayer 2 of 2 (2 nodes)\n"));
+    EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 0)\n"));
+    EXPECT_TRUE(printed.Contains("\nplayer 2 of 2 (2 nodes)\n"));
+    const std::string refused = "Refused player info from " + peer.Address() + ": ";
+    EXPECT_TRUE(printed.Contains(refused + "there is no player 8 in a game of 2\n"));
+    EXPECT_TRUE(printed.Contains(refused + "player 2 is Player on this machine\n"));
+    EXPECT_TRUE(printed.Contains("Refused setup from " + peer.Address() + ": it is cut short\n")) << printed.Text();
     EXPECT_EQ(std::tuple(GameSeed, fraglimit.Int(), Players[1].userInfo.name), std::tuple(0x102u, 9, "Player"));
     EXPECT_EQ(greetings.at(2).firstTic, 1) << "it called itself ready without the settings";
     C_ExecuteText("pings");
     EXPECT_TRUE(printed.Contains("ping    0 Peer\nping    0 Player\n"));
     const std::vector<HeardPacket> last = Heard();
     EXPECT_EQ((last.empty() ? greetings : last).back().firstTic, 2);
+}
+
+int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Three nodes: this one as player 1, the peer as Alice and another socket of the test's as Bob, who misbehaves for a
+// while before he asks for the seat that is his.
+TEST_F(NetGameTest, TheHandshakeSaysOnceWhatItRefusesAndFromWhom) {
+    LoopbackSocket bob;
+    Prepare(0);
+    CommandLine.Replace({"ulmaris", "-port", port.Text(), "-net", "1", peer.Address(), bob.Address()});
+    const auto info = [](std::uint8_t player, const std::string& body) {
+        return NetPacket{.flags = PlayerInfo, .firstTic = 3, .player = player, .body = BytesOf(body)};
+    };
+    const std::string setup = "MAP02\0\0\0\0\7\0"s;
+    std::atomic<bool> joined = false;
+    std::thread others([&] {
+        for (int round = 0; !joined; ++round, I_SleepMs(5)) {
+            for (LoopbackSocket* socket : std::array{&peer, &bob}) {
+                for (std::array<std::uint8_t, MaxPacketLength> bytes{}; socket->Receive(bytes).length != 0;) continue;
+            }
+            SendFrom(peer, info(1, "\\name\\Alice\0"s));
+            if (round == 0) continue;
+            if (round > 40) {
+                SendFrom(bob, info(2, "\\name\\Bob\0"s));
+                continue;
+            }
+            SendFrom(bob, info(1, "\\name\\Bob\0"s));
+            SendFrom(bob, info(2, "\\name\\Bob"s));
+            SendFrom(bob, info(9, "\\name\\Bob\0"s));
+            SendFrom(bob, info(0, "\\name\\Bob\0"s));
+            SendFrom(bob, {.flags = PacketFlag::Setup, .player = 11, .body = BytesOf(setup)});
+        }
+    });
+    D_CheckNetGame();
+    joined = true;
+    others.join();
+
+    const std::string text = printed.Text();
+    const std::string from = "Refused player info from " + bob.Address();
+    for (const std::string& line :
+         {from + ": player 2 is Alice at " + peer.Address() + "\n", from + ": it does not end\n",
+          from + ": there is no player 10 in a game of 3\n", from + ": player 1 is Player on this machine\n",
+          "Refused setup from " + bob.Address() + ": it is not player 1's machine\n"}) {
+        EXPECT_EQ(Occurrences(text, line), 1) << line << "\n" << text;
+    }
+    EXPECT_TRUE(printed.Contains("Bob connected (node 2, player 2)\n")) << text;
+    EXPECT_EQ(StartMap, "MAP01");
 }
 
 TEST_F(NetGameTest, EscapeBreaksOffTheHandshake) {
@@ -302,6 +364,102 @@ TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {
     EXPECT_EQ(Players[0].userInfo, own);
 }
 
+// Each case is a packet that must be refused, and so leave a line of its own.
+TEST_F(NetGameTest, EveryRefusedPacketLeavesALineInTheDebugFile) {
+    Join(0);
+    CommandLine.Append("-debugfile");
+    Net_OpenDebugFile();
+    const LoopbackSocket stranger;
+    const auto ticPacket = [&](int first) {
+        ByteWriter body;
+        body.U8(1);
+        body.U8(peerPlayer);
+        Proto_WriteTicEntry({}, {}, body);
+        ByteWriter bytes;
+        Net_EncodePacket(
+            {.firstTic = static_cast<std::uint8_t>(first), .player = peerPlayer, .numtics = 1, .body = body.data},
+            bytes);
+        return bytes.data;
+    };
+    const auto raw = [&](ByteVector bytes) { peer.Send(port.Destination(), bytes); };
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"from a stranger", [&] { stranger.Send(port.Destination(), ticPacket(0)); }},
+        {"longer than any packet", [&] { raw(ByteVector(MaxPacketLength + 1, 0)); }},
+        {"with a bad checksum",
+         [&] {
+             ByteVector bytes = ticPacket(0);
+             bytes[4] ^= 1;
+             raw(bytes);
+         }},
+        {"short",
+         [&] {
+             ByteVector bytes = ticPacket(0);
+             bytes.resize(10);
+             raw(bytes);
+         }},
+        {"long",
+         [&] {
+             ByteVector bytes = ticPacket(0);
+             bytes.push_back(0);
+             raw(bytes);
+         }},
+        {"for another player's block", [&] { SendTics(0, 1, "", 0); }},
+        {"with the kill flag", [&] { SendTics(0, 1, "", -1, {.flags = PacketFlag::Kill}); }},
+        {"too far ahead", [&] { SendTics(0, BACKUPTICS + 1); }},
+        {"asking for a tic never built", [&] { RequestFrom(250); }},
+    };
+    for (const auto& [name, send] : cases) {
+        Net_Debug("case %s\n", name.c_str());
+        send();
+        Net_ProcessIncoming();
+    }
+    Net_CloseDebugFile();
+
+    const std::string log = folder.Read("debug0.txt");
+    for (const auto& [name, send] : cases) {
+        const std::size_t start = log.find("case " + name + "\n");
+        ASSERT_NE(start, std::string::npos) << log;
+        const std::string_view section = std::string_view(log).substr(start, log.find("case ", start + 1) - start);
+        const bool traced =
+            section.find("\nrefused ") != std::string::npos || section.find("\nbad packet ") != std::string::npos;
+        EXPECT_TRUE(traced) << name << ":\n" << section;
+    }
+    EXPECT_EQ(NetNodes[1].receivedTics, 0);
+}
+
+TEST_F(NetGameTest, AGameThatWaitsForAPeerSaysForWhomUntilItsTicsCome) {
+    content::WadFile font;
+    AddLegibleFont(font);
+    Join(1, font);
+    ConsoleState = CS_HIDDEN;
+    SendTics(0, 3);
+    for (int pass = 0; pass < 100 && gametic < 3; ++pass) TryRunTics();
+    ASSERT_EQ(gametic, 3);
+
+    const std::string notice = "Waiting for Peer (" + peer.Address() + ")";
+    const auto noticeShown = [&] {
+        {
+            const CanvasLock lock(*ScreenCanvas);
+            ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
+            C_RenderCenterMessage();
+        }
+        for (int y = 0; y < ScreenCanvas->Height; ++y) {
+            if (ReadRow(y).find(ToUpper(notice)) != std::string::npos) return true;
+        }
+        return false;
+    };
+    const std::int64_t startMs = I_ElapsedMs();
+    while (!printed.Contains(notice) && I_ElapsedMs() - startMs < 10'000) TryRunTics();
+    EXPECT_TRUE(printed.Contains(notice));
+    EXPECT_TRUE(noticeShown());
+    EXPECT_EQ(gametic, 3);
+
+    SendTics(3, 5);
+    for (int pass = 0; pass < 100 && gametic < 4; ++pass) TryRunTics();
+    EXPECT_GE(gametic, 4);
+    EXPECT_FALSE(noticeShown());
+}
+
 TEST_F(NetGameTest, ANodeThatWaitsSleepsAndStillTakesInput) {
     Join(1);
     ConsoleState = CS_HIDDEN;
@@ -313,6 +471,16 @@ TEST_F(NetGameTest, ANodeThatWaitsSleepsAndStillTakesInput) {
     D_QueueEvent({IE_KeyDown, KeyCode::Escape});
     for (int pass = 0; pass < 3; ++pass) TryRunTics();
     EXPECT_TRUE(MenuActive);
+    EXPECT_EQ(gametic, 0);
+}
+
+TEST_F(NetGameTest, TheConsoleComesDownWhileTheGameWaits) {
+    Join(1);
+    ConsoleState = CS_HIDDEN;
+    TheConsole().height = 0;
+    C_ExecuteText("toggleconsole");
+    for (int pass = 0; pass < 100 && ConsoleState != CS_SHOWN; ++pass) TryRunTics();
+    EXPECT_EQ(ConsoleState, CS_SHOWN);
     EXPECT_EQ(gametic, 0);
 }
 
