@@ -81,8 +81,9 @@ TextureRecord ReadTexture(ByteReader& reader, const std::vector<int>& patchLumps
         reader.Skip(UnusedField);
         texture.patches.push_back({originX, originY, index < patchLumps.size() ? patchLumps[index] : NoLump});
     }
-    // A texture without columns could not be drawn; one without rows repeats its top row (its row mask is 0).
-    if (reader.Failed() || texture.width < 1 || texture.height < 0 || patchCount < 0) RefuseDirectory();
+    // A texture without columns could not be drawn; one without rows repeats its top row (its row mask is 0). A
+    // negative number of patches is none, so that each column it leaves bare is named.
+    if (reader.Failed() || texture.width < 1 || texture.height < 0) RefuseDirectory();
     return texture;
 }
 

@@ -96,6 +96,8 @@ TEST(Textures, DamagedDirectoriesAreRefused) {
                                  {"TEXTURE1", 44 + 15, 0x80, Bad},
                                  {"TEXTURE1", 44 + 20, 2, Bad},
                                  {"TEXTURE1", 44 + 26, 9, "1 errors in R_InitTextures."},
+                                 // A negative number of patches is none, which leaves all 64 columns uncovered.
+                                 {"TEXTURE1", 44 + 21, 0x80, "64 errors encountered during texture generation."},
                                  {"TEXTURE1", 44 + 22, 3, "3 errors encountered during texture generation."}}) {
         WadFile wad = TextureFile({{"RED"}}, 64, 64);
         wad.Find(damage.lump).data.at(damage.at) = damage.value;
