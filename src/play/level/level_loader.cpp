@@ -28,6 +28,7 @@
 #include "sound/sound.h"
 #include "world/blockmap.h"
 #include "world/bot_record.h"
+#include "world/game_state.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -124,7 +125,8 @@ void BuildLevel(const MapSource& map, int entryPosition) {
     P_ClearItemRespawnQueue();
     P_StartLevelSpecials();
     R_ForgetViewColormap();
-    if (PrecacheLevelGraphics) R_PrecacheLevelGraphics();
+    // A demo that is played back caches its graphics as it first draws them.
+    if (PrecacheLevelGraphics && !DemoPlayback) R_PrecacheLevelGraphics();
 }
 
 // Nothing may go on pointing into level memory.

@@ -5,6 +5,7 @@
 #include "content/kit/script_assembler.h"
 #include "core/console/command.h"
 #include "core/files/whole_file.h"
+#include "core/scoped_value.h"
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
 #include "game/flow/title_cycle.h"
@@ -19,6 +20,7 @@
 #include "support/legible_pictures.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
+#include "world/level_state.h"
 
 namespace {
 
@@ -192,6 +194,23 @@ TEST(Demos, LosePlayersWhereTheySayAndEndWithTheLast) {
 
     EXPECT_EQ(Play(game, Form(Header() + Player(0) + Chunk("BODY", oneCommand + "\x0d\0\2\x20"s))), 1);
     EXPECT_TRUE(game.printed.Contains("Demo ended.\n"));
+}
+
+// A level that a demo enters is not precached, as one entered in play is: the developer's log shows no sprite cached.
+TEST(Demos, DoNotPrecacheTheLevelsTheyEnter) {
+    TestGame game(PlainMaps({"MAP01", "MAP02"}, R"(map MAP01 "One" nointermission)"));
+    const ScopedValue precache(PrecacheLevelGraphics, true);
+    game.Type("developer 1");
+    game.Type("map MAP02");
+    EXPECT_TRUE(game.printed.Contains("cache sprite"));
+
+    game.folder.Write("demo.lmp", Form(Header() + Player(0) + Chunk("BODY", "\x0eMAP02\0\2\x10"s)));
+    game.printed.Take();
+    game.Type("playdemo demo");
+    game.Run(3);
+    ASSERT_TRUE(DemoPlayback);
+    EXPECT_EQ(Level.mapName, "MAP02");
+    EXPECT_FALSE(game.printed.Contains("cache sprite")) << game.printed.Text();
 }
 
 TEST(Demos, OfAnotherVersionAreWatchedWithAWarning) {
