@@ -47,8 +47,7 @@ std::string PathToLoad;
 // A patch may replace the name, but must not choose the folder.
 std::string SavegameBaseName() {
     const std::string& name = D_String(StringId::SAVEGAMENAME);
-    const bool plain = name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
-    return plain ? name : D_DefaultString(StringId::SAVEGAMENAME);
+    return IsPlainFileName(name) ? name : D_DefaultString(StringId::SAVEGAMENAME);
 }
 
 ByteVector FileHeader(std::string_view description) {
