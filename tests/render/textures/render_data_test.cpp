@@ -105,6 +105,18 @@ TEST(Textures, DamagedDirectoriesAreRefused) {
     }
 }
 
+// A patch is looked for among the lumps outside any section, and then among the sprites.
+TEST(Textures, TakePatchesFromTheSpritesOnlyWhenNoOtherLumpHasTheName) {
+    WadFile wad = TextureFile({{"SPRITED"}}, 8, 10);
+    wad.Add("S_START");
+    wad.Add("SPRITED", Solid(8, 10, 5));
+    wad.Add("BLUE", Solid(8, 10, 9));
+    wad.Add("S_END");
+    LoadTextures(wad);
+    EXPECT_EQ(R_TextureColumn(1, 0)[0], 5);
+    EXPECT_EQ(R_TextureColumn(0, 0)[0], 2);
+}
+
 // A texture may have no rows at all: it keeps texel row 0 for every row it is drawn on.
 TEST(Textures, OfHeightZeroLoadAndRepeatTheirTopRow) {
     content::Picture striped(8, 10, 3);
