@@ -1,7 +1,6 @@
 #include "play/bots/movement.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/math/random.h"
 #include "core/math/trig.h"
@@ -17,7 +16,8 @@ namespace {
 constexpr FixedPoint HighestHop = Units(45);
 
 bool WorkLinesInTheWay(AActor& body, const PositionResult& found) {
-    return std::ranges::any_of(std::views::reverse(*found.SpecialCrossList), [&](Line* line) {
+    const std::vector<Line*>& crossed = *found.SpecialCrossList;
+    return std::any_of(crossed.rbegin(), crossed.rend(), [&](Line* line) {
         return P_TryActivateLine(*line, body, FrontSide, LineActivation::Use) ||
                P_TryActivateLine(*line, body, FrontSide, LineActivation::Push);
     });

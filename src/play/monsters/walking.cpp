@@ -1,6 +1,5 @@
 // How a monster steps, and how it picks its way toward its target.
 
-#include <ranges>
 #include <utility>
 
 #include "core/errors.h"
@@ -41,12 +40,13 @@ bool WorkLinesInTheWay(AActor& actor, const PositionResult& step) {
     actor.movedir = None;
     bool workedAny = false;
     bool workedObstacle = false;
-    for (Line* const line : std::views::reverse(*step.SpecialCrossList)) {
+    const std::vector<Line*>& crossed = *step.SpecialCrossList;
+    for (auto line = crossed.rbegin(); line != crossed.rend(); ++line) {
         if (!actor.IsLive()) return false;
-        if (P_TryActivateLine(*line, actor, FrontSide, LineActivation::Use) ||
-            P_TryActivateLine(*line, actor, FrontSide, LineActivation::Push)) {
+        if (P_TryActivateLine(**line, actor, FrontSide, LineActivation::Use) ||
+            P_TryActivateLine(**line, actor, FrontSide, LineActivation::Push)) {
             workedAny = true;
-            if (line == obstacle) workedObstacle = true;
+            if (*line == obstacle) workedObstacle = true;
         }
     }
     return workedAny && (M_NextRandom(RandomStream::OpenDoor) < Patience) == workedObstacle;
