@@ -47,8 +47,9 @@ const ConsoleCommand killCommand("kill", [](const CommandArgs& args) {
 
 }  // namespace
 
+// The cvar itself, not the skill a game would clamp it to: a value above the hardest is not the hardest until then.
 bool C_CheatsAllowed() {
-    return sv_cheats.IsOn() || (CurrentSkill() != Skill::Nightmare && !NetGame && !IsDeathmatch());
+    return sv_cheats.IsOn() || (skill.Int() != static_cast<int>(Skill::Nightmare) && !NetGame && !IsDeathmatch());
 }
 
 bool C_CheatsRefused() {

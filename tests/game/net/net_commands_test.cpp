@@ -146,7 +146,7 @@ TEST(NetCommands, CheatsRunOnlyWhereTheSenderMayCheat) {
     const std::pair<Rules, Judged> cases[] = {
         {{"2", false, "0", "0"}, {true, true, true, true}},  {{"4", false, "0", "0"}, {false, false, true, true}},
         {{"2", true, "0", "0"}, {false, false, true, true}}, {{"2", false, "1", "0"}, {false, false, false, true}},
-        {{"4", true, "1", "1"}, {true, true, true, true}},
+        {{"4", true, "1", "1"}, {true, true, true, true}},   {{"5", false, "0", "0"}, {true, true, true, true}},
     };
     for (const auto& [rules, expected] : cases) {
         skill.SetAtOnce(rules.skill);

@@ -69,6 +69,29 @@ TEST(TicEntries, AreSplitIntoCommandAndNetCommands) {
     EXPECT_EQ(TicRings[2][5].netCommands, (ByteVector{12, 1, 'h', 'i', 0, 16}));
 }
 
+// Every code, known or not, passes over the arguments its command has: a text, a byte, a byte and a text, or none.
+TEST(TicEntries, PassOverEachCommandByItsArguments) {
+    const auto passed = [](int code, std::string_view arguments) {
+        const std::string bytes = static_cast<char>(code) + std::string(arguments);
+        ByteReader stream(BytesOf(bytes));
+        return std::pair(TakeNetCommand(stream).size() - 1, stream.Failed());
+    };
+    for (int code = 0; code < 256; ++code) {
+        std::size_t afterEmpty = 0;  // passed of an empty text and "b", and of the text "ab"
+        std::size_t afterText = 0;
+        if (code == 10 || code == 13) {
+            afterEmpty = afterText = 1;
+        } else if (code == 12) {
+            afterEmpty = afterText = 3;
+        } else if (code == 4 || code == 5 || code == 6 || code == 8 || code == 9 || code == 11 || code == 14) {
+            afterEmpty = 1;
+            afterText = 3;
+        }
+        EXPECT_EQ(passed(code, std::string_view("\0b\0", 3)), std::pair(afterEmpty, false)) << code;
+        EXPECT_EQ(passed(code, std::string_view("ab\0", 3)), std::pair(afterText, false)) << code;
+    }
+}
+
 TEST(CommandQueue, SpreadsWhatAPacketCannotHoldAndDropsWhatNoneCan) {
     QueueGive(1);  // before the queue is open
     Net_AdvanceQueueTic();
