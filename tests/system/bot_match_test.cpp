@@ -115,7 +115,12 @@ TEST(BotContinuity, ADamagedSectionIsRefusedOrPlaysOn) {
         G_RequestLoadGame("bad.bks");
         game.printed.Take();
         EXPECT_EQ(RecoverableErrorOf([&] { game.Run(3); }), NoError) << offset - start;
-        if (game.printed.Take().find("Savegame 'bad.bks' is corrupt\n") != std::string::npos) ++refused;
+        // A section that cannot be read makes the file corrupt; one whose bots do not fit the level says so.
+        const std::string printed = game.printed.Take();
+        if (printed.find("Savegame 'bad.bks' is corrupt\n") != std::string::npos ||
+            printed.find(" in archive\n") != std::string::npos) {
+            ++refused;
+        }
         for (const AActor& body : FActorScan()) {
             EXPECT_TRUE(!body.botActive || (body.botIndex < BotCount && BotOf(body).actor == &body)) << offset - start;
         }

@@ -29,6 +29,8 @@
 #include "play/level/save_sections.h"
 #include "play/player/rebirth.h"
 #include "render/palette/translations.h"
+#include "sound/music/music.h"
+#include "world/game_state.h"
 #include "world/level_state.h"
 #include "world/player.h"
 
@@ -82,9 +84,9 @@ void WriteGame(FObjectArchive& archive) {
 }
 
 // A savegame read as far as it can be without its level: every part but the snapshots' contents is checked, and
-// nothing of the running game has changed yet.
+// nothing of the running game has changed yet. Each step throws before it touches the running game, or not at all.
 struct OpenedSavegame {
-    // Throws before it touches the running game, or not at all.
+    // The compressed frame, the settings and the frames of the snapshots.
     explicit OpenedSavegame(LZOFile& file) : archive(file) {
         archive.Check(file.IsReady(), "frame");
         const std::uint32_t length = archive.GetCount();
@@ -92,6 +94,10 @@ struct OpenedSavegame {
         settings.resize(length);
         archive.GetBytes(settings);
         snapshots = G_ReadSnapshotList(archive);
+    }
+
+    // Up to the end mark. The level must be among the snapshots.
+    void ReadState(const LumpName& mapName) {
         {
             const ScopedValue running(RandomSeeds, RandomSeeds);
             M_PersistRandom(archive);
@@ -99,9 +105,10 @@ struct OpenedSavegame {
         }
         deferredScripts = G_ReadDeferredScripts(archive);
         archive.Transfer(levelTime, worldVariables);
-        if (archive.GetU8() != EndMark) I_ThrowRecoverable("Bad savegame");
-        tail.emplace(archive);
+        if (archive.GetU8() != EndMark || !HoldsLevel(mapName)) I_ThrowRecoverable("Bad savegame");
     }
+
+    void ReadSections() { tail.emplace(archive); }
 
     bool HoldsLevel(const LumpName& mapName) const {
         return std::ranges::any_of(snapshots, [&](const auto& snapshot) { return snapshot.first == mapName; });
@@ -134,6 +141,13 @@ std::unique_ptr<KeptGame> KeepRunningGame() {
     archive.ReleaseFile();
     kept->file.ReadKeptImage();
     return kept;
+}
+
+// The fault's message without the line feed that ends some of them.
+std::string FaultText(const CRecoverableError& error) {
+    std::string_view text = error.what();
+    while (text.ends_with('\n')) text.remove_suffix(1);
+    return std::string(text);
 }
 
 // Nodes that start up together resume a saved network game; a node that loads later does so alone.
@@ -232,16 +246,25 @@ void G_ReadSavegame() {
         return G_RefuseRequest(Format("Could not find map %s", mapName.c_str()));
     }
 
+    // Damage to the compressed frame, to its snapshots' frames or to a section is told as the file being corrupt;
+    // any other fault in its own words, as when it ended the game.
     std::optional<LZOFile> frame;
     std::optional<OpenedSavegame> save;
+    bool toldAsCorrupt = true;
     try {
         save.emplace(frame.emplace(stream.Rest()));
-        if (!save->HoldsLevel(mapName)) I_ThrowRecoverable("Bad savegame");
+        toldAsCorrupt = false;
+        save->ReadState(mapName);
+        toldAsCorrupt = true;
+        save->ReadSections();
     } catch (const CRecoverableError& error) {
+        if (!toldAsCorrupt) return G_RefuseRequest(FaultText(error));
         C_DevPrint("%s\n", error.what());
         return G_RefuseRequest(corrupt);
     }
 
+    const bool paused = Paused;
+    const Phase drawn = WipePhase;
     const std::unique_ptr<KeptGame> kept = KeepRunningGame();
     EndRunningGame();
     const std::array<PlayerRecord, MaxPlayers> present = Players;
@@ -249,9 +272,16 @@ void G_ReadSavegame() {
         ResumeGame(*save, mapName, present);
     } catch (const CRecoverableError& error) {
         if (!kept) throw;
-        C_DevPrint("%s\n", error.what());
         OpenedSavegame running(kept->file);
+        running.ReadState(kept->mapName);
+        running.ReadSections();
         ResumeGame(running, kept->mapName, present);
-        G_RefuseRequest(corrupt);
+        // Nothing but the refusal shows that the level was left: no wipe, and a paused game stays paused.
+        WipePhase = drawn;
+        if (paused) {
+            Paused = true;
+            S_SuspendMusic();
+        }
+        G_RefuseRequest(FaultText(error));
     }
 }

@@ -17,6 +17,7 @@
 #include "support/simulation_state.h"
 #include "support/test_game.h"
 #include "world/actor.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -196,26 +197,58 @@ TEST(Savegames, DamagedInsideLeaveTheRunningGameAsItWas) {
 
     ByteWriter halfLength;
     halfLength.BE32(static_cast<std::uint32_t>(levelLength / 2));
+    const std::size_t deferredEnd = endMark - 64 * 4 - 4 - 1;  // before the level time and the world variables
+    ASSERT_EQ(plain[deferredEnd], '\0');
+
+    // Each is refused with the fault's own message, as it would have been when it ended the game.
     const struct {
         const char* fault;
         std::string archive;
     } cases[] = {
-        {"unknown class", std::string(plain).replace(className + 6, 1, "x")},
-        {"object code", std::string(plain).replace(level + FirstThinker + 1, 1, "\x09")},
-        {"cut snapshot", plain.substr(0, frame) + std::string(TextOf(halfLength.data)) +
-                             plain.substr(level, levelLength / 2) + plain.substr(level + levelLength)},
-        {"end mark", std::string(plain).replace(endMark, 1, "\x1c")},
+        {"Unknown class 'AActox'\n", std::string(plain).replace(className + 6, 1, "x")},
+        {"Unknown object code (9) in archive\n", std::string(plain).replace(level + FirstThinker + 1, 1, "\x09")},
+        {"Attempt to read past end of LZO file\n", plain.substr(0, frame) + std::string(TextOf(halfLength.data)) +
+                                                       plain.substr(level, levelLength / 2) +
+                                                       plain.substr(level + levelLength)},
+        {"Unknown map 'NOWHERE1' in savegame\n", std::string(plain).replace(deferredEnd, 1, "NOWHERE1\0\0"s)},
+        {"Bad savegame\n", std::string(plain).replace(endMark, 1, "\x1c")},
     };
     for (const auto& [fault, archive] : cases) {
         game.Load(path);
         WriteWithArchive("bad.bks", file, BytesOf(archive));
         game.printed.Take();
         game.Load("bad.bks");
-        EXPECT_THAT(game.printed.Take(), testing::EndsWith("Savegame 'bad.bks' is corrupt\n")) << fault;
+        EXPECT_THAT(game.printed.Take(), testing::EndsWith(fault));
         EXPECT_EQ(GamePhase, GP_Level) << fault;
         game.Run(99);
         EXPECT_EQ(FirstDifference(uninterrupted, DescribeSimulation()), "") << fault;
     }
+}
+
+// The refusal is all that shows: the game stays paused, and the frame starts no wipe as after entering a level.
+TEST(Savegames, DamagedInsideKeepThePauseAndStartNoWipe) {
+    TestGame game(Skirmish());
+    game.Run(2);
+    game.Type("nofilecompression 1");
+    const std::string file = game.folder.Read(game.Save());
+    std::string plain(TextOf(Expanded(file)));
+    const std::size_t level = plain.find("MAP01\0\0\0FLZO"s) + 20;
+    constexpr std::size_t PlayerBodyCode = 8 + 12 + 32 * 4 + 1;
+    ASSERT_EQ(plain[level + PlayerBodyCode], '\6');
+    plain[level + PlayerBodyCode] = '\x09';
+    WriteWithArchive("bad.bks", file, BytesOf(plain));
+
+    game.Type("pause");
+    ASSERT_TRUE(Paused);
+    WipePhase = GP_Level;  // as the frames of a level leave it
+    const int time = LevelTime;
+    game.printed.Take();
+    game.Load("bad.bks");
+    EXPECT_THAT(game.printed.Take(), testing::EndsWith("Unknown object code (9) in archive\n"));
+    EXPECT_TRUE(Paused);
+    EXPECT_EQ(WipePhase, GP_Level);
+    game.Run(5);
+    EXPECT_EQ(LevelTime, time);
 }
 
 TEST(Savegames, DamagedInsideKeepTheLevelsLeftInAHub) {
@@ -239,7 +272,7 @@ TEST(Savegames, DamagedInsideKeepTheLevelsLeftInAHub) {
     WriteWithArchive("bad.bks", file, BytesOf(plain));
     game.printed.Take();
     game.Load("bad.bks");
-    EXPECT_THAT(game.printed.Take(), testing::EndsWith("Savegame 'bad.bks' is corrupt\n"));
+    EXPECT_THAT(game.printed.Take(), testing::EndsWith("Unknown object code (9) in archive\n"));
 
     G_LeaveToNextMap(0);
     game.Run();
@@ -261,7 +294,7 @@ TEST(Savegames, WithAnyByteAlteredLoadOrFailCleanly) {
         G_RequestLoadGame("bad.bks");
         game.printed.Take();
         EXPECT_EQ(RecoverableErrorOf([&] { game.Run(2); }), NoError) << offset;
-        if (!game.printed.Take().ends_with("Savegame 'bad.bks' is corrupt\n")) continue;
+        if (game.printed.Take().ends_with("\n\n")) continue;  // a level's title, after the game was loaded
         ++refused;
         EXPECT_FALSE(RestoringSavegame);
         EXPECT_EQ(GamePhase, GP_Level);
