@@ -21,6 +21,7 @@ constexpr int CursorFrameTics = 8;
 
 void M_Init() {
     M_RequireOptionCvars();
+    M_RequirePlayerSetupCvars();
     M_InitMainMenu();
     M_InitEpisodeMenu();
     M_InitDepthList();
