@@ -14,7 +14,7 @@
 #include "game/net/debug_file.h"
 #include "game/net/net_game.h"
 #include "game/saves/savegame.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "world/game_state.h"
 
 namespace {

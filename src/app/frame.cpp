@@ -22,7 +22,7 @@
 #include "platform/tic_clock.h"
 #include "render/canvas/screen.h"
 #include "render/canvas/wipe.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/frame.h"
 #include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"

@@ -6,7 +6,7 @@
 #include "core/text/strings.h"
 #include "render/canvas/canvas.h"
 #include "render/canvas/screen.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "sound/channels.h"
 #include "sound/sound_table.h"
 #include "world/actor.h"

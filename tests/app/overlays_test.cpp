@@ -7,7 +7,7 @@
 #include "core/input_event.h"
 #include "game/ui/messages.h"
 #include "render/canvas/screen.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "support/running_game.h"
 #include "world/game_state.h"

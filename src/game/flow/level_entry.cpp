@@ -24,7 +24,7 @@
 #include "render/textures/colormaps.h"
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/particle_pool.h"
 #include "render/view/sky.h"
 #include "render/view/viewpoint.h"

@@ -9,7 +9,7 @@
 #include "game/ui/console.h"
 #include "render/canvas/page.h"
 #include "render/canvas/screen.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "sound/music/music.h"
 #include "world/edition.h"
 #include "world/game_state.h"

@@ -7,7 +7,7 @@
 #include "game/flow/cheat_sequences.h"
 #include "game/ui/automap/map_captions.h"
 #include "game/ui/automap/map_drawing.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "world/level_state.h"
 #include "world/player.h"

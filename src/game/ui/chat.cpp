@@ -9,7 +9,7 @@
 #include "game/ui/scoreboard.h"
 #include "game/ui/status_bar.h"
 #include "render/canvas/screen.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "world/front_end.h"
 #include "world/net_commands.h"

@@ -13,7 +13,7 @@
 #include "render/canvas/page.h"
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "world/edition.h"
 #include "world/front_end.h"

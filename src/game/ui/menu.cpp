@@ -8,7 +8,7 @@
 #include "game/ui/menus/text_entry.h"
 #include "game/ui/menus/video_menu.h"
 #include "render/canvas/screen.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "world/front_end.h"
 #include "world/game_state.h"
@@ -21,6 +21,7 @@ constexpr int CursorFrameTics = 8;
 
 void M_Init() {
     M_RequireOptionCvars();
+    M_RequirePlayerSetupCvars();
     M_InitMainMenu();
     M_InitEpisodeMenu();
     M_InitDepthList();

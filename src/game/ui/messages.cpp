@@ -11,7 +11,7 @@
 #include "core/math/tics.h"
 #include "core/text/string_table.h"
 #include "render/canvas/screen.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "world/game_state.h"
 

@@ -9,7 +9,7 @@
 #include "play/bots/bots.h"
 #include "render/canvas/screen.h"
 #include "render/palette/palette.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "world/level_state.h"
 #include "world/settings.h"

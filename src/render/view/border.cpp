@@ -3,6 +3,7 @@
 #include "core/wad/wad.h"
 #include "render/canvas/screen.h"
 #include "render/textures/flats.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "render/view/view_window.h"
 #include "world/edition.h"
@@ -11,12 +12,6 @@ namespace {
 
 // The rows, at 320 x 200, that the notify and chat lines write over.
 constexpr int MessageRows = 34;
-
-struct BorderRepaint {
-    bool full = false;
-    bool top = false;
-};
-BorderRepaint Requested;
 
 bool ViewSpansScreen() { return ViewScreenWidth == ScreenCanvas->Width; }
 
@@ -75,17 +70,12 @@ void R_RefreshBorderTop() {
     if (ViewOriginY - Edition.border.offset <= rows) DrawFrameDownTo(rows);
 }
 
-void R_RepaintBorder() { Requested.full = true; }
-
-void R_RepaintBorderTop() { Requested.top = true; }
-
 void R_RefreshDirtyBorder() {
-    if (RequestedViewBlocks < FullWidthBlocks) {
-        if (Requested.full) {
-            R_DrawBorderFrame();
-        } else if (Requested.top) {
-            R_RefreshBorderTop();
-        }
+    const BorderRepaint requested = R_TakeBorderRepaint();
+    if (RequestedViewBlocks >= FullWidthBlocks) return;
+    if (requested.full) {
+        R_DrawBorderFrame();
+    } else if (requested.top) {
+        R_RefreshBorderTop();
     }
-    Requested = {};
 }

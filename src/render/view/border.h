@@ -7,9 +7,5 @@ void R_FillBorderRect(int x1, int y1, int x2, int y2);
 void R_DrawBorderFrame();
 void R_RefreshBorderTop();
 
-// Asked by whatever draws over the border: all of it, or only its top rows, is repainted with the next view.
-void R_RepaintBorder();
-void R_RepaintBorderTop();
-
 // Redraws what has been asked for since the last call, if the view has a border.
 void R_RefreshDirtyBorder();

@@ -9,7 +9,7 @@
 #include "core/text/strings.h"
 #include "render/canvas/screen.h"
 #include "render/drawers/quad_columns.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/draw_segs.h"
 #include "render/view/lighting.h"
 #include "render/view/sky.h"

@@ -13,7 +13,7 @@
 #include "render/palette/palette.h"
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/draw_segs.h"
 #include "render/view/projection.h"
 #include "render/view/sky.h"

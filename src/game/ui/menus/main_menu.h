@@ -17,6 +17,8 @@ void M_ChooseOptions();
 // Ends the program when an option menu names a cvar that does not exist.
 void M_RequireOptionCvars();
 void M_ChoosePlayerSetup();
+// Ends the program when the player setup names a cvar that does not exist.
+void M_RequirePlayerSetupCvars();
 
 // To be called with a request for a game: the full console, if it is up, may then be put away.
 void M_LeaveFullConsole();

@@ -10,7 +10,7 @@
 #include "game/ui/menus/message_box.h"
 #include "game/ui/menus/text_entry.h"
 #include "platform/input.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "render/view/status_bar_area.h"
 #include "sound/sound.h"
 #include "world/game_state.h"

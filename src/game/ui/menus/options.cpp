@@ -161,4 +161,5 @@ void M_RequireOptionCvars() {
         menu->RequireCvars();
     }
     ScreenSize.RequireCvar("sizeup");
+    M_RequireVideoMenuCvars();
 }

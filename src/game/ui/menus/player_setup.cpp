@@ -24,7 +24,8 @@ namespace {
 enum SetupLine { NameLine, TeamLine, RedLine, GreenLine, BlueLine, GenderLine, SkinLine, AutoaimLine };
 
 constexpr const char* Labels[] = {"Name", "Team", "Red", "Green", "Blue", "Gender", "Skin", "Autoaim"};
-constexpr const char* TextCvars[] = {"name", "team"};  // by line
+// The cvar that each line changes, checked at the start.
+constexpr const char* LineCvars[] = {"name", "team", "color", "color", "color", "gender", "skin", "autoaim"};
 
 constexpr NamedValue AutoaimLevels[] = {{0, "Off"},  {0.25f, "Very Low"}, {0.5f, "Low"},    {1, "Medium"},
                                         {2, "High"}, {3, "Very High"},    {5000, "Default"}};
@@ -40,19 +41,19 @@ const UserInfo& Info() { return LocalPlayer().userInfo; }
 
 int Cycled(int value, int direction, int count) { return (value + direction + count) % count; }
 
-std::string TextOfLine(int line) { return C_LookupCVar(TextCvars[line])->Text().substr(0, MaxUserNameLength); }
+std::string TextOfLine(int line) { return C_LookupCVar(LineCvars[line])->Text().substr(0, MaxUserNameLength); }
 
 // The cvar is set directly: as console text, what was typed could run commands. A text that the configuration file
 // could not hold is refused now rather than lost at the next start.
 void AcceptText(int line, const std::string& text) {
-    if (M_ConfigCanKeep("set", TextCvars[line], text)) {
-        C_SetCVarByName(TextCvars[line], text);
+    if (M_ConfigCanKeep("set", LineCvars[line], text)) {
+        C_SetCVarByName(LineCvars[line], text);
         return;
     }
     M_OpenMessageBox(
         Format("that %s cannot be kept in the\nconfiguration file: try it without\ndouble quotes or a "
                "leading $.\n\n%s",
-               TextCvars[line], D_String(StringId::PRESSKEY).c_str()));
+               LineCvars[line], D_String(StringId::PRESSKEY).c_str()));
 }
 
 void AskForText(int line) { TextEntry = MenuTextEntry{line, TextOfLine(line), MaxUserNameLength, AcceptText}; }
@@ -62,20 +63,22 @@ std::array<int, 3> ColorComponents() { return {RedOf(Info().color), GreenOf(Info
 void StepColor(int line, int direction) {
     std::array<int, 3> color = ColorComponents();
     color[line - RedLine] = std::clamp(color[line - RedLine] + direction * ColorStep, 0, 255);
-    C_SetCVarByName("color", Format("%02x %02x %02x", color[0], color[1], color[2]));
+    C_SetCVarByName(LineCvars[line], Format("%02x %02x %02x", color[0], color[1], color[2]));
 }
 
 void StepGender(int, int direction) {
     const int gender = Cycled(static_cast<int>(Info().gender), direction, GenderCount);
-    C_SetCVarByName("gender", UserInfo_GenderName(static_cast<Gender>(gender)));
+    C_SetCVarByName(LineCvars[GenderLine], UserInfo_GenderName(static_cast<Gender>(gender)));
 }
 
 void StepSkin(int, int direction) {
-    if (SkinCount() > 0) C_SetCVarByName("skin", SkinTable[Cycled(Info().skin, direction, SkinCount())].Name);
+    if (SkinCount() > 0) {
+        C_SetCVarByName(LineCvars[SkinLine], SkinTable[Cycled(Info().skin, direction, SkinCount())].Name);
+    }
 }
 
 void StepAutoaim(int, int direction) {
-    FConsoleVariable& autoaim = *C_LookupCVar("autoaim");
+    FConsoleVariable& autoaim = *C_LookupCVar(LineCvars[AutoaimLine]);
     if (!(autoaim.Number() >= 0)) return;
     const auto reached = std::ranges::upper_bound(AutoaimLevels, autoaim.Number(), {}, &NamedValue::value) - 1;
     const auto level =
@@ -85,7 +88,7 @@ void StepAutoaim(int, int direction) {
 
 // The name of the first level that is not below the setting.
 const char* AutoaimName() {
-    const float aim = C_LookupCVar("autoaim")->Number();
+    const float aim = C_LookupCVar(LineCvars[AutoaimLine])->Number();
     if (aim == 0) return AutoaimLevels[0].text;
     return std::ranges::lower_bound(AutoaimLevels + 1, std::end(AutoaimLevels) - 1, aim, {}, &NamedValue::value)->text;
 }
@@ -156,3 +159,7 @@ const ConsoleCommand setupCommand("menu_player", M_MenuCommand<M_ChoosePlayerSet
 }  // namespace
 
 void M_ChoosePlayerSetup() { M_PushMenu(SetupMenu); }
+
+void M_RequirePlayerSetupCvars() {
+    for (int line = NameLine; line <= AutoaimLine; ++line) OptionSetting(LineCvars[line]).RequireCvar(Labels[line]);
+}

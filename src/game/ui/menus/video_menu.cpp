@@ -177,4 +177,6 @@ void M_InitDepthList() { VideoModeMenu.ListDepths(); }
 
 void M_ChooseVideoMode() { M_PushMenu(VideoModeMenu); }
 
+void M_RequireVideoMenuCvars() { Fullscreen.RequireCvar("Fullscreen"); }
+
 void M_EndModeTest() { VideoModeMenu.EndTest(); }

@@ -4,3 +4,6 @@
 // Lists the depths that the display offers.
 void M_InitDepthList();
 void M_ChooseVideoMode();
+
+// Ends the program when the menu's fullscreen line names a cvar that does not exist.
+void M_RequireVideoMenuCvars();

@@ -2,7 +2,7 @@
 
 #include "core/math/tics.h"
 #include "render/canvas/screen.h"
-#include "render/view/border.h"
+#include "render/view/border_repaint.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/settings.h"
