@@ -4,12 +4,15 @@
 
 namespace {
 
-BorderRepaint Requested;
+bool FullBorderDirty = false;
+bool TopBorderDirty = false;
 
 }  // namespace
 
-void R_RepaintBorder() { Requested.full = true; }
+void R_RepaintBorder() { FullBorderDirty = true; }
 
-void R_RepaintBorderTop() { Requested.top = true; }
+void R_RepaintBorderTop() { TopBorderDirty = true; }
 
-BorderRepaint R_TakeBorderRepaint() { return std::exchange(Requested, {}); }
+BorderRepaint R_TakeBorderRepaint() {
+    return {.full = std::exchange(FullBorderDirty, false), .top = std::exchange(TopBorderDirty, false)};
+}

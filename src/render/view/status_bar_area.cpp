@@ -6,20 +6,21 @@
 
 namespace {
 
-int PlacedTop = 0;
-bool RepaintWanted = true;
+int StatusBarY = 0;
+// Set by anything drawn over the bar; the bar takes it as it draws.
+bool StatusBarRedraw = true;
 
 }  // namespace
 
-void R_PlaceStatusBar(int top) { PlacedTop = top; }
+void R_PlaceStatusBar(int top) { StatusBarY = top; }
 
-int R_StatusBarRow() { return PlacedTop; }
+int R_StatusBarRow() { return StatusBarY; }
 
 int R_StatusBarTop() {
     const int height = ScreenCanvas->Height;
-    return PlacedTop > height / 2 && PlacedTop <= height ? PlacedTop : height;
+    return StatusBarY > height / 2 && StatusBarY <= height ? StatusBarY : height;
 }
 
-void R_RepaintStatusBar() { RepaintWanted = true; }
+void R_RepaintStatusBar() { StatusBarRedraw = true; }
 
-bool R_TakeStatusBarRepaint() { return std::exchange(RepaintWanted, false); }
+bool R_TakeStatusBarRepaint() { return std::exchange(StatusBarRedraw, false); }
