@@ -110,16 +110,29 @@ void BuildBase(Site& map, const Team& team) {
     map.Put(GreenArmor, team.At(Armour.x, Armour.y));
     map.Put(SuperShotgun, team.At(1376, 256));
     map.PutAll(LargeHealth, {team.At(1560, -340), team.At(1560, 340)});
+
+    // A guardroom on either side of the hall, entered at its far end, so that those born there are out of sight.
+    const RoomStyle guardroom = hall.Ceiling(128).Light(144);
+    for (const int y : {-1, 1}) {
+        map.Room(team.Area(1408, 384 * y, 1536, 448 * y), guardroom);
+        map.Room(team.Area(1152, 448 * y, 1536, 640 * y), guardroom);
+        map.Lamps(team.torch, {team.At(1512, 616 * y)});
+    }
 }
 
-// The blue team is born at the first three player starts, everybody else at the deathmatch starts.
+// The blue team is born at the first three player starts, everybody else at the deathmatch starts. Each team is born
+// in the guardrooms of its own harbour, facing the way out.
 void PlaceStarts(Site& map) {
-    const Points starts{{1290, 0},    {1500, 220}, {1500, -220}, {1140, 230},
-                        {1140, -230}, {900, 140},  {900, -140},  {900, 560}};
-    for (int player = 0; player < std::ssize(starts); ++player)
-        map.PlayerStart(player + 1, starts[player] * Blue.side, 0);
-    map.DeathmatchStarts(
-        {{1500, 220}, {1500, -220}, {1290, 0}, {900, 560}, {900, -580}, {660, -160}, {-200, 560}, {-400, -580}}, {});
+    const Points starts{{1200, 496},  {1296, -592}, {1200, -496}, {1140, 230},
+                        {1140, -230}, {900, 140},   {900, -140},  {900, 560}};
+    for (int player = 0; player < std::ssize(starts); ++player) {
+        map.PlayerStart(player + 1, Blue.At(starts[player].x, starts[player].y), player < 3 ? 180 : 0);
+    }
+    for (const int y : {-1, 1}) {
+        for (const Point at : {Point{1200, 496}, {1200, 592}, {1296, 496}, {1296, 592}}) {
+            map.DeathmatchStart(Red.At(at.x, at.y * y), 0);
+        }
+    }
 }
 
 // Half of the bots' round: from one flag along a quay to the other harbour's gate.

@@ -202,3 +202,46 @@ TEST(SampleArena, BotsOfBothTeamsFollowItsRouteAndCapture) {
     }
     EXPECT_GT(passedNodes.size(), 3u);
 }
+
+// A newcomer who has not found the keys yet stands where he is born, and comes back at once each time he dies. These
+// are the lengths of his lives, in tics, over a minute of each of ten matches; the last of each is cut short by its
+// end.
+std::vector<int> IdleLivesInTheArena(std::vector<std::string> rules, std::string_view bots) {
+    rules.insert(rules.end(), {"-nosound", "+dmflags", "20484"});
+    RunningGame game(rules);
+    std::vector<int> lives;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        GameSeed = seed;
+        C_ExecuteText("map MAP06");
+        game.RunTics(1);
+        C_ExecuteText(std::string(bots) + "; +use");
+        int born = 0;
+        bool alive = true;
+        for (int tic = 0; tic < Seconds(60); ++tic) {
+            TestGame::Run();
+            const bool nowAlive = LocalPlayer().playerState == PlayerState::Alive;
+            if (nowAlive && !alive) born = tic;
+            if (!nowAlive && alive) lives.push_back(tic - born);
+            alive = nowAlive;
+        }
+        if (alive) lives.push_back(Seconds(60) - born);
+        C_ExecuteText("-use; removebots");
+    }
+    return lives;
+}
+
+void ExpectFewLivesEndAtOnce(std::vector<int> lives) {
+    const auto shotAtOnce = std::ranges::count_if(lives, [](int tics) { return tics < Seconds(3); });
+    EXPECT_LT(shotAtOnce * 5, std::ssize(lives)) << shotAtOnce << " of " << lives.size();
+    std::ranges::sort(lives);
+    EXPECT_GE(lives[lives.size() / 2], Seconds(6));
+}
+
+TEST(SampleArena, AnIdlePlayerIsNotShotAsSoonAsHeIsBornInAFreeForAll) {
+    ExpectFewLivesEndAtOnce(IdleLivesInTheArena({}, "addbot; addbot; addbot"));
+}
+
+TEST(SampleArena, AnIdlePlayerIsNotShotAsSoonAsHeIsBornInAFlagMatch) {
+    const std::vector<std::string> rules{"-ctf", "-nodes", SampleFolder() + "/harbours.nod", "+teamplay", "1"};
+    ExpectFewLivesEndAtOnce(IdleLivesInTheArena(rules, "botteam blue; addbot; addbot"));
+}
