@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/config/command_line.h"
 #include "core/console/command.h"
@@ -19,6 +21,7 @@
 #include "support/running_game.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
+#include "world/player.h"
 
 namespace {
 
@@ -203,6 +206,8 @@ TEST(SampleArena, BotsOfBothTeamsFollowItsRouteAndCapture) {
     EXPECT_GT(passedNodes.size(), 3u);
 }
 
+namespace {
+
 // A newcomer who has not found the keys yet stands where he is born, and comes back at once each time he dies. These
 // are the lengths of his lives, in tics, over a minute of each of ten matches; the last of each is cut short by its
 // end.
@@ -236,6 +241,8 @@ void ExpectFewLivesEndAtOnce(std::vector<int> lives) {
     std::ranges::sort(lives);
     EXPECT_GE(lives[lives.size() / 2], Seconds(6));
 }
+
+}  // namespace
 
 TEST(SampleArena, AnIdlePlayerIsNotShotAsSoonAsHeIsBornInAFreeForAll) {
     ExpectFewLivesEndAtOnce(IdleLivesInTheArena({}, "addbot; addbot; addbot"));
