@@ -240,6 +240,31 @@ TEST_F(NetGameTest, TheHandshakeSaysOnceWhatItRefusesAndFromWhom) {
     EXPECT_EQ(StartMap, "MAP01");
 }
 
+// Every player number that no game has is one fault, however many of them a node names.
+TEST_F(NetGameTest, ANodeThatNamesManyPlayersOutOfRangeIsToldOfOnce) {
+    Prepare(0);
+    std::atomic<bool> joined = false;
+    std::thread other([&] {
+        for (int round = 0; !joined; ++round, I_SleepMs(5)) {
+            for (std::array<std::uint8_t, MaxPacketLength> bytes{}; peer.Receive(bytes).length != 0;) continue;
+            for (int player = 2; round < 3 && player < 128; ++player) {
+                Send({.flags = PlayerInfo,
+                      .firstTic = 2,
+                      .player = static_cast<std::uint8_t>(player),
+                      .body = BytesOf("\\name\\Peer\0"s)});
+            }
+            if (round >= 3) Send({.flags = PlayerInfo, .firstTic = 2, .player = 1, .body = BytesOf("\\name\\Peer\0"s)});
+        }
+    });
+    D_CheckNetGame();
+    joined = true;
+    other.join();
+
+    const std::string text = printed.Text();
+    EXPECT_EQ(Occurrences(text, "Refused player info from " + peer.Address() + ": there is no player "), 1) << text;
+    EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 1)\n")) << text;
+}
+
 TEST_F(NetGameTest, EscapeBreaksOffTheHandshake) {
     Prepare(0);
     D_QueueEvent({IE_KeyDown, KeyCode::Escape});
