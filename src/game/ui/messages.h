@@ -18,3 +18,7 @@ void C_RenderNotify();
 // Shows a text in the middle of the view and echoes it to the console. An empty text takes the message away.
 void C_CenterMessage(std::string_view text);
 void C_RenderCenterMessage();
+// For what holds up the whole game, as a network game that waits for a player: a centred message that stays until it is
+// taken away or replaced, and that the intermission and the finale show too, by C_RenderStandingMessage.
+void C_CenterStandingMessage(std::string_view text);
+void C_RenderStandingMessage();

@@ -27,6 +27,7 @@
 #include "game/net/tic_exchange.h"
 #include "game/net/tic_runner.h"
 #include "game/ui/console_state.h"
+#include "game/ui/intermission.h"
 #include "game/ui/messages.h"
 #include "platform/tic_clock.h"
 #include "play/combat/damage.h"
@@ -37,6 +38,7 @@
 #include "support/test_level.h"
 #include "world/actor.h"
 #include "world/front_end.h"
+#include "world/level_state.h"
 #include "world/settings.h"
 
 namespace {
@@ -482,6 +484,43 @@ TEST_F(NetGameTest, AGameThatWaitsForAPeerSaysForWhomUntilItsTicsCome) {
     SendTics(3, 5);
     for (int pass = 0; pass < 100 && gametic < 4; ++pass) TryRunTics();
     EXPECT_GE(gametic, 4);
+    EXPECT_FALSE(noticeShown());
+}
+
+// Between levels the game waits in the same way, and the screen must say so there too.
+TEST_F(NetGameTest, TheWaitIsToldOverTheIntermission) {
+    content::WadFile font;
+    AddLegibleFont(font);
+    Join(1, font);
+    ConsoleState = CS_HIDDEN;
+    SendTics(0, 3);
+    for (int pass = 0; pass < 100 && gametic < 3; ++pass) TryRunTics();
+    ASSERT_EQ(gametic, 3);
+    LevelEndInfo results;
+    results.players[0].inGame = results.players[1].inGame = true;
+    GamePhase = GP_Intermission;
+    WI_Begin(results);
+
+    const std::string notice = "Waiting for Peer (" + peer.Address() + ")";
+    const std::int64_t startMs = I_ElapsedMs();
+    while (!printed.Contains(notice) && I_ElapsedMs() - startMs < 10'000) TryRunTics();
+    ASSERT_TRUE(printed.Contains(notice));
+    const auto noticeShown = [&] {
+        {
+            const CanvasLock lock(*ScreenCanvas);
+            ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
+            WI_DrawScreen();
+        }
+        for (int y = 0; y < ScreenCanvas->Height; ++y) {
+            if (ReadRow(y).find(ToUpper(notice)) != std::string::npos) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(noticeShown());
+
+    SendTics(3, 5);
+    for (int pass = 0; pass < 100 && gametic < 4; ++pass) TryRunTics();
+    ASSERT_GE(gametic, 4);
     EXPECT_FALSE(noticeShown());
 }
 
