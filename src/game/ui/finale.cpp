@@ -7,7 +7,6 @@
 #include "game/ui/finale/cast_call.h"
 #include "game/ui/finale/end_scroll.h"
 #include "game/ui/finale/text_crawl.h"
-#include "game/ui/messages.h"
 #include "render/canvas/page.h"
 #include "render/palette/palette.h"
 #include "sound/music/music.h"
@@ -120,9 +119,8 @@ bool F_HandleEvent(const InputEvent& event) {
 
 void F_DrawScreen() {
     switch (Finale.stage) {
-        case FS_Text: F_DrawTextCrawl(Finale.text, Finale.flat, Finale.count); break;
-        case FS_Art: DrawArt(); break;
-        case FS_Cast: Finale.cast->Draw(); break;
+        case FS_Text: return F_DrawTextCrawl(Finale.text, Finale.flat, Finale.count);
+        case FS_Art: return DrawArt();
+        case FS_Cast: return Finale.cast->Draw();
     }
-    C_RenderStandingMessage();
 }

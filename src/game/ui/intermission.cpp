@@ -6,7 +6,6 @@
 #include "game/ui/intermission/episode_chart.h"
 #include "game/ui/intermission/lettering.h"
 #include "game/ui/intermission/tally.h"
-#include "game/ui/messages.h"
 #include "render/palette/palette.h"
 #include "sound/music/music.h"
 #include "sound/sequences.h"
@@ -118,5 +117,4 @@ void WI_RunTic() {
 
 void WI_DrawScreen() {
     if (Current) Current->Draw();
-    C_RenderStandingMessage();
 }

@@ -159,9 +159,9 @@ void C_RenderCenterMessage() {
     DrawCentered(R_StatusBarRow() * 3 / 8 - lines * LineHeight * C_MessageScaleY() / 2);
 }
 
-// Below the tallies and the pictures, which fill the middle of the screen between levels.
+// Along the bottom, below the tallies and pictures that fill the middle of the screen between levels.
 void C_RenderStandingMessage() {
-    if (!Centered.standing) return;
+    if (!Centered.standing || (GamePhase == GP_Level && gametic > 0)) return;  // the level's view has it
     const int lines = static_cast<int>(Centered.lines.size());
     DrawCentered(ScreenCanvas->Height - (lines + 1) * LineHeight * C_MessageScaleY());
 }

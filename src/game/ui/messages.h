@@ -19,6 +19,7 @@ void C_RenderNotify();
 void C_CenterMessage(std::string_view text);
 void C_RenderCenterMessage();
 // For what holds up the whole game, as a network game that waits for a player: a centred message that stays until it is
-// taken away or replaced, and that the intermission and the finale show too, by C_RenderStandingMessage.
+// taken away or replaced. C_RenderStandingMessage shows it where no level view does: between levels, in the finale, and
+// before a level's first tic.
 void C_CenterStandingMessage(std::string_view text);
 void C_RenderStandingMessage();

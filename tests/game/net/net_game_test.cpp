@@ -26,6 +26,7 @@
 #include "game/net/tic_entries.h"
 #include "game/net/tic_exchange.h"
 #include "game/net/tic_runner.h"
+#include "game/ui/console.h"
 #include "game/ui/console_state.h"
 #include "game/ui/intermission.h"
 #include "game/ui/messages.h"
@@ -487,12 +488,49 @@ TEST_F(NetGameTest, AGameThatWaitsForAPeerSaysForWhomUntilItsTicsCome) {
     EXPECT_FALSE(noticeShown());
 }
 
-// Between levels the game waits in the same way, and the screen must say so there too.
-TEST_F(NetGameTest, TheWaitIsToldOverTheIntermission) {
+// Where no level view is drawn, between levels and before a level's first tic, the frame draws the phase and then the
+// console; the screen must name whom the game waits for there too, until the tics come.
+class NetGameWaitTest : public NetGameTest {
+protected:
+    void SetUp() override {
+        AddLegibleFont(font);
+        Join(1, font);
+        ConsoleState = CS_HIDDEN;
+    }
+
+    void AwaitNotice() {
+        const std::int64_t startMs = I_ElapsedMs();
+        while (!printed.Contains(notice) && I_ElapsedMs() - startMs < 10'000) TryRunTics();
+        ASSERT_TRUE(printed.Contains(notice));
+    }
+
+    bool NoticeShown() const {
+        {
+            const CanvasLock lock(*ScreenCanvas);
+            ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
+            if (GamePhase == GP_Intermission) WI_DrawScreen();
+            C_RenderConsole();
+        }
+        for (int y = 0; y < ScreenCanvas->Height; ++y) {
+            if (ReadRow(y).find(ToUpper(notice)) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    void ExpectNoticeUntilTicsCome() {
+        EXPECT_TRUE(NoticeShown());
+        const int first = gametic;
+        SendTics(first, 5);
+        for (int pass = 0; pass < 100 && gametic <= first; ++pass) TryRunTics();
+        ASSERT_GT(gametic, first);
+        EXPECT_FALSE(NoticeShown());
+    }
+
     content::WadFile font;
-    AddLegibleFont(font);
-    Join(1, font);
-    ConsoleState = CS_HIDDEN;
+    const std::string notice = "Waiting for Peer (" + peer.Address() + ")";
+};
+
+TEST_F(NetGameWaitTest, OverTheIntermission) {
     SendTics(0, 3);
     for (int pass = 0; pass < 100 && gametic < 3; ++pass) TryRunTics();
     ASSERT_EQ(gametic, 3);
@@ -500,28 +538,14 @@ TEST_F(NetGameTest, TheWaitIsToldOverTheIntermission) {
     results.players[0].inGame = results.players[1].inGame = true;
     GamePhase = GP_Intermission;
     WI_Begin(results);
+    AwaitNotice();
+    ExpectNoticeUntilTicsCome();
+}
 
-    const std::string notice = "Waiting for Peer (" + peer.Address() + ")";
-    const std::int64_t startMs = I_ElapsedMs();
-    while (!printed.Contains(notice) && I_ElapsedMs() - startMs < 10'000) TryRunTics();
-    ASSERT_TRUE(printed.Contains(notice));
-    const auto noticeShown = [&] {
-        {
-            const CanvasLock lock(*ScreenCanvas);
-            ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
-            WI_DrawScreen();
-        }
-        for (int y = 0; y < ScreenCanvas->Height; ++y) {
-            if (ReadRow(y).find(ToUpper(notice)) != std::string::npos) return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(noticeShown());
-
-    SendTics(3, 5);
-    for (int pass = 0; pass < 100 && gametic < 4; ++pass) TryRunTics();
-    ASSERT_GE(gametic, 4);
-    EXPECT_FALSE(noticeShown());
+TEST_F(NetGameWaitTest, BeforeTheFirstTic) {
+    AwaitNotice();
+    ASSERT_EQ(std::tuple(GamePhase, gametic), std::tuple(GP_Level, 0));
+    ExpectNoticeUntilTicsCome();
 }
 
 TEST_F(NetGameTest, ANodeThatWaitsSleepsAndStillTakesInput) {
