@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/console/print.h"
 #include "core/errors.h"
@@ -42,7 +43,7 @@ struct {
     ByteWriter playerInfo;
     ByteWriter setup;  // empty on all nodes but the arbitrator's
 
-    std::set<std::string> toldRefusals;  // each names its sender, and is told once
+    std::set<std::pair<int, std::string>> toldRefusals;  // by node and fault, each told once
     std::string toldWait;
     std::string wait;  // as it was at the last round
     int waitSince = 0;
@@ -55,8 +56,10 @@ std::string AddressOf(const NetNode& node) { return AddressOf(static_cast<int>(&
 // The player as the command line numbers him.
 int Numbered(int player) { return player + 1; }
 
-void Refuse(const std::string& text) {
-    if (Meeting.toldRefusals.insert(text).second) C_Print("%s\n", text.c_str());
+// The faults of a node are few whatever it sends, so that a hostile one cannot fill the console: all players that no
+// game has are one fault, and so is each player that another node holds.
+void Refuse(int node, const std::string& fault, const std::string& text) {
+    if (Meeting.toldRefusals.emplace(node, fault).second) C_Print("%s\n", text.c_str());
 }
 
 // "a", "a and b", "a, b and c".
@@ -139,7 +142,8 @@ bool MaySetUp(int node) {
 
 void TakeSetup(const ReceivedPacket& packet) {
     if (!MaySetUp(packet.node)) {
-        return Refuse(Format("Refused setup from %s: it is not player %d's machine", AddressOf(packet.node).c_str(),
+        return Refuse(packet.node, "setup from another",
+                      Format("Refused setup from %s: it is not player %d's machine", AddressOf(packet.node).c_str(),
                              Numbered(Arbitrator)));
     }
     if (Meeting.haveSetup || NodeOfPlayer(Arbitrator) == nullptr) return;
@@ -151,7 +155,8 @@ void TakeSetup(const ReceivedPacket& packet) {
     ByteReader settings(body.Rest());
     body.TerminatedText();
     if (body.Failed()) {
-        return Refuse(Format("Refused setup from %s: it is cut short", AddressOf(packet.node).c_str()));
+        return Refuse(packet.node, "cut setup",
+                      Format("Refused setup from %s: it is cut short", AddressOf(packet.node).c_str()));
     }
 
     StartMap = map.substr(0, MapNameLength);
@@ -160,28 +165,37 @@ void TakeSetup(const ReceivedPacket& packet) {
     Meeting.haveSetup = true;
 }
 
+struct Refusal {
+    std::string fault;  // empty when there is none
+    std::string text;
+};
+
 // Why a node that is not yet in the game cannot have the player it asks for, or nothing.
-std::string SeatRefusal(const ReceivedPacket& packet) {
+Refusal SeatRefusal(const ReceivedPacket& packet) {
     if (packet.player >= varncom.playerCount) {
-        return Format("there is no player %d in a game of %d", Numbered(packet.player), varncom.playerCount);
+        return {"no such player",
+                Format("there is no player %d in a game of %d", Numbered(packet.player), varncom.playerCount)};
     }
     const NetNode* holder = NodeOfPlayer(packet.player);
-    if (holder == nullptr) return "";
+    if (holder == nullptr) return {};
     const std::string where = holder == &NetNodes[0] ? "on this machine" : "at " + AddressOf(*holder);
-    return Format("player %d is %s %s", Numbered(packet.player), Players[holder->player].userInfo.name.c_str(),
-                  where.c_str());
+    return {Format("player %d held", packet.player),
+            Format("player %d is %s %s", Numbered(packet.player), Players[holder->player].userInfo.name.c_str(),
+                   where.c_str())};
 }
 
 // The first packet binds the node to a player who is still free.
 void TakePlayerInfo(const ReceivedPacket& packet) {
     const std::string from = "Refused player info from " + AddressOf(packet.node) + ": ";
     if (std::ranges::find(packet.body, 0) == packet.body.end()) {
-        return Refuse(from + "it does not end");
+        return Refuse(packet.node, "no end", from + "it does not end");
     }
 
     NetNode& node = NetNodes[packet.node];
     if (!node.inGame) {
-        if (const std::string refusal = SeatRefusal(packet); !refusal.empty()) return Refuse(from + refusal);
+        if (const Refusal refusal = SeatRefusal(packet); !refusal.fault.empty()) {
+            return Refuse(packet.node, refusal.fault, from + refusal.text);
+        }
         node.inGame = true;
         node.player = packet.player;
         ByteReader body(packet.body);

@@ -111,7 +111,7 @@ void TellTheWait() {
     const std::string text = WaitingFor();
     if (text == Wait.shown) return;
     Wait.shown = text;
-    C_CenterMessage(text);
+    C_CenterStandingMessage(text);
 }
 
 void EndTheWait() {

@@ -22,5 +22,6 @@ void C_TickConsole();
 void C_TickStillConsole(int clockTics);
 // Returns true when the console used the event.
 bool C_ConsoleEvent(const InputEvent& event);
-// Draws the console or, while it is hidden, the notify lines.
+// Draws the console or, while it is hidden, the notify lines; beneath either, a standing message where no level view
+// shows it.
 void C_RenderConsole();

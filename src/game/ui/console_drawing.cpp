@@ -111,6 +111,7 @@ void C_RenderConsole() {
     static int lastHeight = 0;
     const Console& console = TheConsole();
     if (console.height < std::exchange(lastHeight, console.height)) R_RepaintBorder();
+    C_RenderStandingMessage();
     if (ConsoleState == CS_HIDDEN) {
         C_RenderNotify();
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "core/console/command.h"
 #include "core/console/cvar.h"
@@ -47,7 +48,8 @@ LineEnd LastLineEnd = LineEnd::Complete;
 struct {
     std::vector<TextLine> lines;
     std::int64_t expiresAt = 0;
-    bool echoing = false;  // its copy for the console stays off the notify lines
+    bool echoing = false;   // its copy for the console stays off the notify lines
+    bool standing = false;  // kept until taken away, and shown between levels too
 } Centered;
 
 TextColor ColorOf(const FConsoleVariable& setting) {
@@ -91,6 +93,19 @@ void C_PutMessageText(TextColor color, int x, int y, std::string_view text) {
     }
 }
 
+namespace {
+
+void DrawCentered(int top) {
+    int y = top;
+    for (const TextLine& line : Centered.lines) {
+        const int x = ScreenCanvas->Width / 2 - C_MessageScaleX() * (line.Width / 2);
+        C_PutMessageText(ColorOf(msgmidcolor), x, y, line.Text);
+        y += LineHeight * C_MessageScaleY();
+    }
+}
+
+}  // namespace
+
 void C_NotifyText(int level, std::string_view text) {
     if (Centered.echoing || !IsWanted(level) || text.empty() || GamePhase != GP_Level || !ScreenCanvas) return;
     FNotifyLine& last = NotifyLines.back();
@@ -125,19 +140,28 @@ void C_RenderNotify() {
 void C_CenterMessage(std::string_view text) {
     if (!Centered.lines.empty()) R_RepaintBorder();
     Centered.lines.clear();
+    Centered.standing = false;
     if (text.empty()) return;
     EchoCentered(text);
     if (ScreenCanvas) Centered.lines = SplitForScreen(text);
     Centered.expiresAt = ExpiryAfter(con_midtime);
 }
 
+void C_CenterStandingMessage(std::string_view text) {
+    C_CenterMessage(text);
+    Centered.standing = !text.empty();
+    if (Centered.standing) Centered.expiresAt = std::numeric_limits<std::int64_t>::max();
+}
+
 void C_RenderCenterMessage() {
     if (gametic >= Centered.expiresAt) C_CenterMessage("");
-    const int lineStep = LineHeight * C_MessageScaleY();
-    int y = R_StatusBarRow() * 3 / 8 - static_cast<int>(Centered.lines.size()) * lineStep / 2;
-    for (const TextLine& line : Centered.lines) {
-        const int x = ScreenCanvas->Width / 2 - C_MessageScaleX() * (line.Width / 2);
-        C_PutMessageText(ColorOf(msgmidcolor), x, y, line.Text);
-        y += lineStep;
-    }
+    const int lines = static_cast<int>(Centered.lines.size());
+    DrawCentered(R_StatusBarRow() * 3 / 8 - lines * LineHeight * C_MessageScaleY() / 2);
+}
+
+// Along the bottom, below the tallies and pictures that fill the middle of the screen between levels.
+void C_RenderStandingMessage() {
+    if (!Centered.standing || (GamePhase == GP_Level && gametic > 0)) return;  // the level's view has it
+    const int lines = static_cast<int>(Centered.lines.size());
+    DrawCentered(ScreenCanvas->Height - (lines + 1) * LineHeight * C_MessageScaleY());
 }

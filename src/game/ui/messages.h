@@ -18,3 +18,8 @@ void C_RenderNotify();
 // Shows a text in the middle of the view and echoes it to the console. An empty text takes the message away.
 void C_CenterMessage(std::string_view text);
 void C_RenderCenterMessage();
+// For what holds up the whole game, as a network game that waits for a player: a centred message that stays until it is
+// taken away or replaced. C_RenderStandingMessage shows it where no level view does: between levels, in the finale, and
+// before a level's first tic.
+void C_CenterStandingMessage(std::string_view text);
+void C_RenderStandingMessage();

@@ -26,7 +26,9 @@
 #include "game/net/tic_entries.h"
 #include "game/net/tic_exchange.h"
 #include "game/net/tic_runner.h"
+#include "game/ui/console.h"
 #include "game/ui/console_state.h"
+#include "game/ui/intermission.h"
 #include "game/ui/messages.h"
 #include "platform/tic_clock.h"
 #include "play/combat/damage.h"
@@ -37,6 +39,7 @@
 #include "support/test_level.h"
 #include "world/actor.h"
 #include "world/front_end.h"
+#include "world/level_state.h"
 #include "world/settings.h"
 
 namespace {
@@ -238,6 +241,31 @@ TEST_F(NetGameTest, TheHandshakeSaysOnceWhatItRefusesAndFromWhom) {
     }
     EXPECT_TRUE(printed.Contains("Bob connected (node 2, player 2)\n")) << text;
     EXPECT_EQ(StartMap, "MAP01");
+}
+
+// Every player number that no game has is one fault, however many of them a node names.
+TEST_F(NetGameTest, ANodeThatNamesManyPlayersOutOfRangeIsToldOfOnce) {
+    Prepare(0);
+    std::atomic<bool> joined = false;
+    std::thread other([&] {
+        for (int round = 0; !joined; ++round, I_SleepMs(5)) {
+            for (std::array<std::uint8_t, MaxPacketLength> bytes{}; peer.Receive(bytes).length != 0;) continue;
+            for (int player = 2; round < 3 && player < 128; ++player) {
+                Send({.flags = PlayerInfo,
+                      .firstTic = 2,
+                      .player = static_cast<std::uint8_t>(player),
+                      .body = BytesOf("\\name\\Peer\0"s)});
+            }
+            if (round >= 3) Send({.flags = PlayerInfo, .firstTic = 2, .player = 1, .body = BytesOf("\\name\\Peer\0"s)});
+        }
+    });
+    D_CheckNetGame();
+    joined = true;
+    other.join();
+
+    const std::string text = printed.Text();
+    EXPECT_EQ(Occurrences(text, "Refused player info from " + peer.Address() + ": there is no player "), 1) << text;
+    EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 1)\n")) << text;
 }
 
 TEST_F(NetGameTest, EscapeBreaksOffTheHandshake) {
@@ -458,6 +486,66 @@ TEST_F(NetGameTest, AGameThatWaitsForAPeerSaysForWhomUntilItsTicsCome) {
     for (int pass = 0; pass < 100 && gametic < 4; ++pass) TryRunTics();
     EXPECT_GE(gametic, 4);
     EXPECT_FALSE(noticeShown());
+}
+
+// Where no level view is drawn, between levels and before a level's first tic, the frame draws the phase and then the
+// console; the screen must name whom the game waits for there too, until the tics come.
+class NetGameWaitTest : public NetGameTest {
+protected:
+    void SetUp() override {
+        AddLegibleFont(font);
+        Join(1, font);
+        ConsoleState = CS_HIDDEN;
+    }
+
+    void AwaitNotice() {
+        const std::int64_t startMs = I_ElapsedMs();
+        while (!printed.Contains(notice) && I_ElapsedMs() - startMs < 10'000) TryRunTics();
+        ASSERT_TRUE(printed.Contains(notice));
+    }
+
+    bool NoticeShown() const {
+        {
+            const CanvasLock lock(*ScreenCanvas);
+            ScreenCanvas->FillRect(0, 0, ScreenCanvas->Width, ScreenCanvas->Height, 0);
+            if (GamePhase == GP_Intermission) WI_DrawScreen();
+            C_RenderConsole();
+        }
+        for (int y = 0; y < ScreenCanvas->Height; ++y) {
+            if (ReadRow(y).find(ToUpper(notice)) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    void ExpectNoticeUntilTicsCome() {
+        EXPECT_TRUE(NoticeShown());
+        const int first = gametic;
+        SendTics(first, 5);
+        for (int pass = 0; pass < 100 && gametic <= first; ++pass) TryRunTics();
+        ASSERT_GT(gametic, first);
+        EXPECT_FALSE(NoticeShown());
+    }
+
+    content::WadFile font;
+    const std::string notice = "Waiting for Peer (" + peer.Address() + ")";
+};
+
+TEST_F(NetGameWaitTest, OverTheIntermission) {
+    SendTics(0, 3);
+    for (int pass = 0; pass < 100 && gametic < 3; ++pass) TryRunTics();
+    ASSERT_EQ(gametic, 3);
+    LevelEndInfo results;
+    results.players[0].inGame = results.players[1].inGame = true;
+    GamePhase = GP_Intermission;
+    WI_Begin(results);
+    AwaitNotice();
+    ExpectNoticeUntilTicsCome();
+}
+
+TEST_F(NetGameWaitTest, BeforeTheFirstTic) {
+    AwaitNotice();
+    ASSERT_EQ(std::tuple(GamePhase, gametic), std::tuple(GP_Level, 0));
+    ExpectNoticeUntilTicsCome();
 }
 
 TEST_F(NetGameTest, ANodeThatWaitsSleepsAndStillTakesInput) {
