@@ -208,13 +208,19 @@ TEST(SampleArena, BotsOfBothTeamsFollowItsRouteAndCapture) {
 
 namespace {
 
-// A newcomer who has not found the keys yet stands where he is born, and comes back at once each time he dies. These
-// are the lengths of his lives, in tics, over a minute of each of ten matches; the last of each is cut short by its
-// end.
-std::vector<int> IdleLivesInTheArena(std::vector<std::string> rules, std::string_view bots) {
+// A newcomer who has not found the keys yet stands where he is born, and comes back at once each time he dies.
+struct IdleMatches {
+    // The lengths of his lives, in tics, over a minute of each of ten matches; the last of each is cut short by its
+    // end.
+    std::vector<int> lives;
+    std::string printed;
+};
+
+IdleMatches PlayIdleInTheArena(std::vector<std::string> rules, std::string_view bots) {
     rules.insert(rules.end(), {"-nosound", "+dmflags", "20484"});
     RunningGame game(rules);
-    std::vector<int> lives;
+    IdleMatches matches;
+    std::vector<int>& lives = matches.lives;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         GameSeed = seed;
         C_ExecuteText("map MAP06");
@@ -232,7 +238,8 @@ std::vector<int> IdleLivesInTheArena(std::vector<std::string> rules, std::string
         if (alive) lives.push_back(Seconds(60) - born);
         C_ExecuteText("-use; removebots");
     }
-    return lives;
+    matches.printed = game.Printed().Text();
+    return matches;
 }
 
 void ExpectFewLivesEndAtOnce(std::vector<int> lives) {
@@ -245,10 +252,15 @@ void ExpectFewLivesEndAtOnce(std::vector<int> lives) {
 }  // namespace
 
 TEST(SampleArena, AnIdlePlayerIsNotShotAsSoonAsHeIsBornInAFreeForAll) {
-    ExpectFewLivesEndAtOnce(IdleLivesInTheArena({}, "addbot; addbot; addbot"));
+    const IdleMatches matches = PlayIdleInTheArena({}, "addbot; addbot; addbot");
+    ExpectFewLivesEndAtOnce(matches.lives);
+    EXPECT_GT(matches.lives.size(), 10u) << "the bots never found him";
 }
 
 TEST(SampleArena, AnIdlePlayerIsNotShotAsSoonAsHeIsBornInAFlagMatch) {
     const std::vector<std::string> rules{"-ctf", "-nodes", SampleFolder() + "/harbours.nod", "+teamplay", "1"};
-    ExpectFewLivesEndAtOnce(IdleLivesInTheArena(rules, "botteam blue; addbot; addbot"));
+    const IdleMatches matches = PlayIdleInTheArena(rules, "botteam blue; addbot; addbot");
+    ExpectFewLivesEndAtOnce(matches.lives);
+    // He outlives the blue bots' raids on the flag beside his guardrooms.
+    EXPECT_NE(matches.printed.find("Your flag was captured"), std::string::npos);
 }
