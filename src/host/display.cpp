@@ -8,6 +8,10 @@
 #include <memory>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -50,6 +54,10 @@ std::uint32_t* RowOf(SDL_Surface& surface, int y) {
                                             std::ptrdiff_t{y} * surface.pitch);
 }
 
+const std::uint8_t* RowOf(const IndexedFrame& frame, int y) {
+    return frame.pixels + std::ptrdiff_t{y} * frame.rowBytes;
+}
+
 void PaintBlackAround(SDL_Surface& target, const SDL_Rect& picture) {
     const int right = picture.x + picture.w;
     const int bottom = picture.y + picture.h;
@@ -58,6 +66,83 @@ void PaintBlackAround(SDL_Surface& target, const SDL_Rect& picture) {
                                         {0, picture.y, picture.x, picture.h},
                                         {right, picture.y, target.w - right, picture.h}}};
     SDL_FillRects(&target, bars.data(), bars.size(), SDL_MapRGB(target.format, 0, 0, 0));
+}
+
+// The palette in the target's own pixel format.
+std::array<std::uint32_t, 256> ColorsFor(const SDL_PixelFormat& format, std::span<const std::uint32_t, 256> palette) {
+    std::array<std::uint32_t, 256> colors;
+    std::ranges::transform(palette, colors.begin(), [&](std::uint32_t rgb) {
+        return SDL_MapRGB(&format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+    });
+    return colors;
+}
+
+// Writes a converted row to the window's memory without reading that memory into the cache first, which would only
+// wait for what the desktop has just taken from it.
+void StreamRow(const std::uint32_t* from, int width, std::uint32_t* to) {
+#if defined(__SSE2__)
+    int x = 0;
+    for (; x < width && reinterpret_cast<std::uintptr_t>(to + x) % 16 != 0; ++x) to[x] = from[x];
+    for (; x + 4 <= width; x += 4) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)));
+    }
+    for (; x < width; ++x) to[x] = from[x];
+#else
+    std::memcpy(to, from, width * sizeof *to);
+#endif
+}
+
+void FinishStreaming() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
+
+// From the sums of four colours for each pixel of a row, their averages in 0x00RRGGBB order, written to the window's
+// memory as `StreamRow` writes.
+void AverageRow(const std::uint32_t* sums, int width, std::uint32_t opaque, std::uint32_t* to) {
+    const auto average = [&](int x) {
+        const std::uint32_t sum = sums[x] >> 2;
+        return (sum >> 4 & 0xFF0000) | (sum >> 2 & 0xFF00) | (sum & 0xFF) | opaque;
+    };
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x < width && reinterpret_cast<std::uintptr_t>(to + x) % 16 != 0; ++x) to[x] = average(x);
+    const __m128i red = _mm_set1_epi32(0xFF0000);
+    const __m128i green = _mm_set1_epi32(0xFF00);
+    const __m128i blue = _mm_set1_epi32(0xFF);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(opaque));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i sum = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + x)), 2);
+        const __m128i color = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sum, 4), red), _mm_and_si128(_mm_srli_epi32(sum, 2), green)),
+            _mm_or_si128(_mm_and_si128(sum, blue), alpha));
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + x), color);
+    }
+#endif
+    for (; x < width; ++x) to[x] = average(x);
+}
+
+// Converts one row of the frame, `factor` pixels of the picture to each of the frame's.
+template <int Factor>
+void WidenRow(const std::uint8_t* source, int width, const std::uint32_t* colors, std::uint32_t* row) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t color = colors[source[x]];
+        for (int copy = 0; copy < Factor; ++copy) row[x * Factor + copy] = color;
+    }
+}
+
+// Sums of up to four colours keep each channel in 10 bits of their own.
+constexpr int ChannelBits = 10;
+constexpr std::uint32_t ChannelMask = 0xFF;
+
+std::array<std::uint32_t, 256> SpreadChannels(std::span<const std::uint32_t, 256> palette) {
+    std::array<std::uint32_t, 256> spread;
+    std::ranges::transform(palette, spread.begin(), [](std::uint32_t rgb) {
+        return (rgb >> 16 & 0xFF) << 2 * ChannelBits | (rgb >> 8 & 0xFF) << ChannelBits | (rgb & 0xFF);
+    });
+    return spread;
 }
 
 }  // namespace
@@ -77,9 +162,12 @@ Display::Display(std::string windowTitle) : title(std::move(windowTitle)) {
     // X11 takes frames through shared memory, which is cheaper than starting OpenGL for them.
     if (DriverIs("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // Only the rows that change are sent, so the desktop must say when it has lost the rest.
+    SDL_AddEventWatch(WatchWindow, this);
 }
 
 Display::~Display() {
+    SDL_DelEventWatch(WatchWindow, this);
     if (window != nullptr) {
         SetPointerMode(PointerMode::Free);
         SDL_DestroyWindow(window);
@@ -108,75 +196,184 @@ void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) Fail("Could not draw in the window");
 
-    if (surface->format->BytesPerPixel == sizeof(std::uint32_t)) {
-        Enlarge(frame, palette, *surface);
-    } else {
-        // A desktop of fewer colours is rare enough to pay for a second pass.
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> staging(
-            SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
-        if (!staging) Fail("Could not draw in the window");
-        Enlarge(frame, palette, *staging);
-        SDL_BlitSurface(staging.get(), nullptr, surface, nullptr);
-    }
+    // A desktop of fewer colours is rare enough to pay for a second pass over the whole window.
+    const bool direct = surface->format->BytesPerPixel == sizeof(std::uint32_t);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> staging(
+        direct ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface);
+    if (!direct && !staging) Fail("Could not draw in the window");
+    SDL_Surface& target = direct ? *surface : *staging;
+
+    const bool moved = !(layout.frame == frame.size) || !(layout.window == Size{target.w, target.h});
+    if (moved) FitLayout(frame.size, {target.w, target.h});
+    const bool whole = moved || !direct || surface != shownOn || windowStale;
+    const SDL_Rect picture{layout.corner.x, layout.corner.y, layout.picture.width, layout.picture.height};
+    if (whole) PaintBlackAround(target, picture);
+
+    const Rows changed = TakeChangedRows(frame, palette, whole);
+    shownOn = surface;
+    windowStale = false;
+    if (changed.first == changed.end) return;
+    const Rows shown =
+        layout.shrinks ? Shrink(frame, changed, palette, target) : Enlarge(frame, changed, palette, target);
+    if (!direct) SDL_BlitSurface(staging.get(), nullptr, surface, nullptr);
+
     // This fails only while the window is being resized, and the next frame makes up for it.
-    SDL_UpdateWindowSurface(window);
+    if (whole) {
+        SDL_UpdateWindowSurface(window);
+    } else {
+        const SDL_Rect band{picture.x, picture.y + shown.first, picture.w, shown.end - shown.first};
+        SDL_UpdateWindowSurfaceRects(window, &band, 1);
+    }
+}
+
+int Display::WatchWindow(void* display, SDL_Event* event) {
+    auto& self = *static_cast<Display*>(display);
+    if (event->type == SDL_WINDOWEVENT && self.window != nullptr &&
+        event->window.windowID == SDL_GetWindowID(self.window) && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+        self.windowStale = true;
+    }
+    return 0;
+}
+
+Display::Rows Display::TakeChangedRows(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
+                                       bool all) {
+    const std::size_t width = frame.size.width;
+    const int height = frame.size.height;
+    if (shownPixels.size() != width * height || !std::ranges::equal(palette, shownPalette)) all = true;
+    shownPixels.resize(width * height);
+    std::ranges::copy(palette, shownPalette.begin());
+
+    Rows changed{height, 0};
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* shown = shownPixels.data() + y * width;
+        if (!all && std::memcmp(shown, RowOf(frame, y), width) == 0) continue;
+        std::memcpy(shown, RowOf(frame, y), width);
+        changed.first = std::min(changed.first, y);
+        changed.end = y + 1;
+    }
+    return changed.first < changed.end ? changed : Rows{};
 }
 
 void Display::FitLayout(Size frame, Size windowSize) {
-    if (layout.frame == frame && layout.window == windowSize) return;
     const Size picture = FitInto(windowSize, pictureShape);
-    layout = {frame, windowSize, picture, std::vector<std::uint16_t>(picture.width)};
-    for (int x = 0; x < picture.width; ++x) {
-        layout.sourceColumns[x] = static_cast<std::uint16_t>(x * frame.width / picture.width);
-    }
-}
-
-void Display::Enlarge(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, SDL_Surface& target) {
-    FitLayout(frame.size, {target.w, target.h});
-    const auto [width, height] = layout.picture;
-    const SDL_Rect picture{(target.w - width) / 2, (target.h - height) / 2, width, height};
-    PaintBlackAround(target, picture);
-    if (width < frame.size.width || height < frame.size.height) return Shrink(frame, palette, target, picture);
-
-    std::array<std::uint32_t, 256> colors;
-    std::ranges::transform(palette, colors.begin(), [&](std::uint32_t rgb) {
-        return SDL_MapRGB(target.format, rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
-    });
-
-    const std::uint16_t* columns = layout.sourceColumns.data();
-    int convertedRow = -1;
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = RowOf(target, picture.y + y) + picture.x;
-        const int sourceRow = y * frame.size.height / height;
-        if (sourceRow == convertedRow) {
-            std::memcpy(row, RowOf(target, picture.y + y - 1) + picture.x, width * sizeof *row);
-            continue;
+    layout = {frame,   windowSize,
+              picture, {(windowSize.width - picture.width) / 2, (windowSize.height - picture.height) / 2},
+              {},      {}};
+    // Every pixel of the frame falls to exactly one of the picture, so none is lost when the picture is smaller.
+    const auto spans = [](int from, int to) {
+        std::vector<Span> spans(to);
+        for (int index = 0; index < to; ++index) {
+            const int first = index * from / to;
+            spans[index] = {static_cast<std::uint16_t>(first),
+                            static_cast<std::uint16_t>(std::max(first + 1, (index + 1) * from / to))};
         }
-        const std::uint8_t* source = frame.pixels + std::ptrdiff_t{sourceRow} * frame.rowBytes;
-        for (int x = 0; x < width; ++x) row[x] = colors[source[columns[x]]];
-        convertedRow = sourceRow;
-    }
+        return spans;
+    };
+    layout.columns = spans(frame.width, picture.width);
+    layout.rows = spans(frame.height, picture.height);
+    layout.shrinks = picture.width < frame.width || picture.height < frame.height;
+    const auto narrow = [](const std::vector<Span>& spans) {
+        return std::ranges::all_of(spans, [](Span span) { return span.end - span.first <= 2; });
+    };
+    layout.narrow = narrow(layout.columns) && narrow(layout.rows);
 }
 
-// Each pixel of a picture smaller than its frame is the average of the frame's pixels that it covers, so that thin
+Display::Rows Display::PictureRowsShowing(Rows changed) const {
+    const auto first = std::ranges::partition_point(layout.rows, [&](Span span) { return span.end <= changed.first; });
+    const auto end = std::ranges::partition_point(layout.rows, [&](Span span) { return span.first < changed.end; });
+    return {static_cast<int>(first - layout.rows.begin()), static_cast<int>(end - layout.rows.begin())};
+}
+
+Display::Rows Display::Enlarge(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+                               SDL_Surface& target) {
+    const std::array<std::uint32_t, 256> colors = ColorsFor(*target.format, palette);
+    const int width = layout.picture.width;
+    const int frameWidth = frame.size.width;
+    const Rows shown = PictureRowsShowing(changed);
+    std::vector<std::uint32_t>& converted = rowBuffer;
+    converted.resize(width);
+    int convertedRow = -1;
+    for (int y = shown.first; y < shown.end; ++y) {
+        const int sourceRow = layout.rows[y].first;
+        if (sourceRow != convertedRow) {
+            const std::uint8_t* source = RowOf(frame, sourceRow);
+            if (width == frameWidth) {
+                WidenRow<1>(source, frameWidth, colors.data(), converted.data());
+            } else if (width == 2 * frameWidth) {
+                WidenRow<2>(source, frameWidth, colors.data(), converted.data());
+            } else if (width == 3 * frameWidth) {
+                WidenRow<3>(source, frameWidth, colors.data(), converted.data());
+            } else {
+                for (int x = 0; x < width; ++x) converted[x] = colors[source[layout.columns[x].first]];
+            }
+            convertedRow = sourceRow;
+        }
+        StreamRow(converted.data(), width, RowOf(target, layout.corner.y + y) + layout.corner.x);
+    }
+    FinishStreaming();
+    return shown;
+}
+
+// Each pixel of a picture smaller than its frame is the average of the frame's pixels that it stands for, so that thin
 // lines and the console's small letters stay whole instead of losing every column or row that nearest pixels drop.
-void Display::Shrink(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, SDL_Surface& target,
-                     const SDL_Rect& picture) {
+Display::Rows Display::Shrink(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+                              SDL_Surface& target) {
     const SDL_PixelFormat& format = *target.format;
-    const auto span = [](int index, int from, int to) {
-        const int first = index * from / to;
-        return std::pair{first, std::max(first + 1, (index + 1) * from / to)};
+    const int redShift = format.Rshift;
+    const int greenShift = format.Gshift;
+    const int blueShift = format.Bshift;
+    const std::uint32_t opaque = format.Amask;
+    const auto pack = [=](std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+        return red << redShift | green << greenShift | blue << blueShift | opaque;
     };
-    for (int y = 0; y < picture.h; ++y) {
-        const auto [top, bottom] = span(y, frame.size.height, picture.h);
-        std::uint32_t* row = RowOf(target, picture.y + y) + picture.x;
-        for (int x = 0; x < picture.w; ++x) {
-            const auto [left, right] = span(x, frame.size.width, picture.w);
+    const int width = layout.picture.width;
+    const Rows shown = PictureRowsShowing(changed);
+    rowBuffer.resize(width);
+    if (layout.narrow) {
+        // A span of one pixel is taken twice, which leaves every average as it is and makes each a sum of four: two
+        // of each of two rows, which are summed across first.
+        const std::array<std::uint32_t, 256> spread = SpreadChannels(palette);
+        const Span* columns = layout.columns.data();
+        std::vector<std::uint32_t>& sums = spanSums;
+        sums.resize(width);
+        std::uint32_t* sum = sums.data();
+        std::uint32_t* row = rowBuffer.data();
+        const bool usual = redShift == 16 && greenShift == 8 && blueShift == 0;
+        for (int y = shown.first; y < shown.end; ++y) {
+            const auto [top, end] = layout.rows[y];
+            const std::uint8_t* first = RowOf(frame, top);
+            const std::uint8_t* second = RowOf(frame, end - 1);
+            for (int x = 0; x < width; ++x) {
+                const int left = columns[x].first;
+                const int right = columns[x].end - 1;
+                sum[x] = spread[first[left]] + spread[first[right]] + spread[second[left]] + spread[second[right]];
+            }
+            std::uint32_t* out = RowOf(target, layout.corner.y + y) + layout.corner.x;
+            if (usual) {
+                AverageRow(sum, width, opaque, out);
+            } else {
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t average = sum[x] >> 2;
+                    row[x] = pack(average >> 2 * ChannelBits & ChannelMask, average >> ChannelBits & ChannelMask,
+                                  average & ChannelMask);
+                }
+                StreamRow(row, width, out);
+            }
+        }
+        FinishStreaming();
+        return shown;
+    }
+    for (int y = shown.first; y < shown.end; ++y) {
+        const auto [top, bottom] = layout.rows[y];
+        std::uint32_t* row = RowOf(target, layout.corner.y + y) + layout.corner.x;
+        for (int x = 0; x < width; ++x) {
+            const auto [left, right] = layout.columns[x];
             std::uint32_t red = 0;
             std::uint32_t green = 0;
             std::uint32_t blue = 0;
             for (int sourceY = top; sourceY < bottom; ++sourceY) {
-                const std::uint8_t* source = frame.pixels + std::ptrdiff_t{sourceY} * frame.rowBytes;
+                const std::uint8_t* source = RowOf(frame, sourceY);
                 for (int sourceX = left; sourceX < right; ++sourceX) {
                     const std::uint32_t rgb = palette[source[sourceX]];
                     red += rgb >> 16 & 0xFF;
@@ -185,10 +382,10 @@ void Display::Shrink(const IndexedFrame& frame, std::span<const std::uint32_t, 2
                 }
             }
             const auto count = static_cast<std::uint32_t>((bottom - top) * (right - left));
-            row[x] = (red / count) << format.Rshift | (green / count) << format.Gshift |
-                     (blue / count) << format.Bshift | format.Amask;
+            row[x] = pack(red / count, green / count, blue / count);
         }
     }
+    return shown;
 }
 
 void Display::SetPointerMode(PointerMode mode) {

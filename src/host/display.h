@@ -1,13 +1,14 @@
 // The program's one window: it shows indexed frames, enlarged with sharp pixels, and can hold the mouse pointer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-struct SDL_Rect;
+union SDL_Event;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -54,7 +55,8 @@ public:
     // window's least size if the desktop has room for it. Full-screen keeps the desktop's own mode.
     void Open(Size shape, bool fullscreen);
 
-    // Shows a frame in 0x00RRGGBB colours, as large as the window allows. Never waits for the monitor.
+    // Shows a frame in 0x00RRGGBB colours, as large as the window allows. Never waits for the monitor. Only the rows
+    // that differ from the frame shown before are converted and sent to the desktop.
     void Present(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette);
 
     void SetPointerMode(PointerMode mode);
@@ -62,24 +64,53 @@ public:
     Offset TakePointerOffset();
 
 private:
+    // The frame's pixels that one pixel of the picture stands for: [first, end).
+    struct Span {
+        std::uint16_t first;
+        std::uint16_t end;
+    };
+
     // Where frames of one size land in a window of one size.
     struct Layout {
         Size frame;
         Size window;
         Size picture;
-        std::vector<std::uint16_t> sourceColumns;  // for each column of the picture
+        Offset corner;              // of the picture in the window
+        std::vector<Span> columns;  // for each column of the picture
+        std::vector<Span> rows;     // for each row of the picture
+        bool shrinks = false;       // whether a pixel of the picture stands for more than one of the frame
+        bool narrow = false;        // whether none stands for more than two in either direction
     };
 
-    void Enlarge(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, SDL_Surface& target);
-    void Shrink(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, SDL_Surface& target,
-                const SDL_Rect& picture);
+    // Rows of the frame that changed since it was last shown, [first, end); empty when none did.
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    static int WatchWindow(void* display, SDL_Event* event);
+    Rows TakeChangedRows(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, bool all);
     void FitLayout(Size frame, Size windowSize);
+    Rows PictureRowsShowing(Rows changed) const;
+    // Each converts the rows of the picture that show `changed` and returns them, [first, end).
+    Rows Enlarge(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+                 SDL_Surface& target);
+    Rows Shrink(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+                SDL_Surface& target);
     void CenterPointer();
 
     std::string title;
     SDL_Window* window = nullptr;
     Size pictureShape;
     Layout layout;
+    // What the window shows, so that an unchanged row need not be sent again.
+    std::vector<std::uint8_t> shownPixels;
+    std::array<std::uint32_t, 256> shownPalette{};
+    const SDL_Surface* shownOn = nullptr;
+    bool windowStale = true;
+    std::vector<std::uint32_t> rowBuffer;  // one row of the picture, converted
+    std::vector<std::uint32_t> spanSums;  // two rows of the frame, summed across the picture's columns  // set when the
+                                          // desktop lost what the window showed
     PointerMode pointerMode = PointerMode::Free;
     Size centeredIn;  // the window's size when the pointer was last put in its middle
 };

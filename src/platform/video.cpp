@@ -132,7 +132,7 @@ void I_UploadPalette(const std::uint32_t* colors) {
 }
 
 void I_ShowSurface(const Surface& screen) {
-    if (!Window) return;
+    if (!Window || NoBlit) return;
     FatalOnDisplayError([&] {
         Window->Present({screen.Pixels, {screen.Width, screen.Height}, screen.RowBytes}, PaletteEntries);
     });

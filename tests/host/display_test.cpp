@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,6 +49,102 @@ TEST(Display, ShrinksByAveragingSoThatNoColumnIsLost) {
     EXPECT_EQ(WindowPixel(0, 0), 0x7F7F00u);
     EXPECT_EQ(WindowPixel(399, 298), 0x7F7F00u);
     EXPECT_EQ(WindowPixel(200, 299), 0x3F3F7Fu);
+}
+
+// What the window should show: black around the largest picture of the frame's shape, each of whose pixels is the
+// average of the frame's pixels that fall to it, or the one pixel that it enlarges.
+std::vector<std::uint32_t> Expected(const std::vector<std::uint8_t>& pixels, host::Size frame, host::Size shape,
+                                    std::span<const std::uint32_t, 256> palette, host::Size window) {
+    const int byWidth = window.width * shape.height / shape.width;
+    const host::Size picture = byWidth <= window.height
+                                   ? host::Size{window.width, byWidth}
+                                   : host::Size{window.height * shape.width / shape.height, window.height};
+    const int left = (window.width - picture.width) / 2;
+    const int top = (window.height - picture.height) / 2;
+    const auto span = [](int index, int from, int to) {
+        const int first = index * from / to;
+        return std::pair{first, std::max(first + 1, (index + 1) * from / to)};
+    };
+    std::vector<std::uint32_t> shown(std::size_t(window.width) * window.height, 0);
+    for (int y = 0; y < picture.height; ++y) {
+        const auto [rowFirst, rowEnd] = span(y, frame.height, picture.height);
+        for (int x = 0; x < picture.width; ++x) {
+            const auto [columnFirst, columnEnd] = span(x, frame.width, picture.width);
+            std::array<std::uint32_t, 3> sums{};
+            for (int row = rowFirst; row < rowEnd; ++row) {
+                for (int column = columnFirst; column < columnEnd; ++column) {
+                    const std::uint32_t color = palette[pixels[row * frame.width + column]];
+                    for (int channel = 0; channel < 3; ++channel) sums[channel] += color >> (16 - 8 * channel) & 0xFF;
+                }
+            }
+            const auto count = static_cast<std::uint32_t>((rowEnd - rowFirst) * (columnEnd - columnFirst));
+            shown[(top + y) * window.width + left + x] = sums[0] / count << 16 | sums[1] / count << 8 | sums[2] / count;
+        }
+    }
+    return shown;
+}
+
+std::vector<std::uint32_t> Window() {
+    const SDL_Surface& surface = *SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+    std::vector<std::uint32_t> shown;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) shown.push_back(WindowPixel(x, y));
+    }
+    return shown;
+}
+
+struct Fit {
+    host::Size frame;
+    host::Size shape;  // of the picture, and small enough not to hold the window larger
+    host::Size window;
+};
+
+// Shrinking by up to a half, by more, one way only, and enlarging by whole and broken factors, with bars or without.
+constexpr Fit Fits[] = {
+    {{64, 40}, {8, 6}, {46, 35}}, {{64, 64}, {8, 8}, {30, 31}}, {{64, 40}, {8, 6}, {62, 50}},
+    {{20, 10}, {8, 6}, {41, 30}}, {{20, 12}, {8, 6}, {60, 45}}, {{20, 12}, {8, 6}, {57, 33}},
+};
+
+std::array<std::uint32_t, 256> RandomPalette(std::minstd_rand& random) {
+    std::array<std::uint32_t, 256> palette;
+    for (std::uint32_t& color : palette) color = random() & 0xFFFFFF;
+    palette[1] = 0xFFFFFF;
+    return palette;
+}
+
+TEST(Display, ShowsEveryFrameAsAWholeThoughOnlyChangesAreSent) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::minstd_rand random(7);
+    for (const auto& [frame, shape, window] : Fits) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height << " in " << window.width << "x"
+                                        << window.height);
+        host::Display display("test");
+        display.Open(shape, false);
+        SDL_SetWindowSize(SDL_GetWindowFromID(1), window.width, window.height);
+        std::array<std::uint32_t, 256> palette = RandomPalette(random);
+        std::vector<std::uint8_t> pixels(std::size_t(frame.width) * frame.height);
+        for (std::uint8_t& pixel : pixels) pixel = static_cast<std::uint8_t>(random() % 4 == 0 ? 1 : random());
+
+        const auto show = [&] { display.Present({pixels.data(), frame, frame.width}, palette); };
+        show();
+        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        // A few rows in the middle, then the last row alone, then nothing, then the colours alone.
+        for (int row = frame.height / 3; row < frame.height / 3 + 3; ++row) pixels[row * frame.width + 2] ^= 0x5A;
+        show();
+        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        pixels.back() ^= 0xA5;
+        show();
+        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        show();
+        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        palette = RandomPalette(random);
+        show();
+        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        // A window of another size is painted anew, bars and all.
+        SDL_SetWindowSize(SDL_GetWindowFromID(1), window.width + 7, window.height + 3);
+        show();
+        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, {window.width + 7, window.height + 3}));
+    }
 }
 
 TEST(Display, RefusesToRunUnseen) {

@@ -28,6 +28,9 @@ public:
     VirtualDesktop(const VirtualDesktop&) = delete;
     VirtualDesktop& operator=(const VirtualDesktop&) = delete;
 
+    // The value for DISPLAY.
+    const std::string& Name() const { return display; }
+
     // Makes the program open its window here.
     void Host(Program& program) const;
 
