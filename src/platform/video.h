@@ -58,5 +58,5 @@ void I_QueueModeChange(const ScreenMode& mode);
 // The 256 0x00RRGGBB colours in which the following frames are shown. Null changes nothing.
 void I_UploadPalette(const std::uint32_t* colors);
 
-// Puts a mapped 8-bit surface on the display.
+// Puts a mapped 8-bit surface on the display, except in a timed demo with "-noblit", which measures the drawing alone.
 void I_ShowSurface(const Surface& screen);
