@@ -22,6 +22,11 @@ function row(text, value, relation, target,    met) {
            met ? "met" : "MISSED"
 }
 
+# A figure shown for comparison, with no target of its own.
+function aside(text, value) {
+    printf "| %-72s | %8s | %-7s | %-6s |\n", text, value == "" ? "none" : sprintf("%.4g", value), "", ""
+}
+
 # "In proportion" is taken to mean that an item costs at most half as much again in the larger case.
 END {
     printf "| %-72s | %8s | %-7s | %-6s |\n|---|--:|---|---|\n", "figure", "measured", "target", ""
@@ -51,5 +56,20 @@ END {
     row("Program: from its start to the first frame, ms", figure("FirstFrame", "real_time"), "<=", 500)
     row("Program: resident with music playing, MB", figure("Playing", "resident_mb"), "<=", 100)
     row("Program: share of one core at 640 x 400, %", figure("Playing", "core_percent"), "<=", 10)
+
+    # On an X server of the benchmark's own: the frame from the start of its drawing until it is on the screen.
+    split("1366/768/1280/800 1920/1080/1280/800 1920/1080/640/400 1920/1080/1280/1024", cases, " ")
+    for (i = 1; i in cases; ++i) {
+        split(cases[i], size, "/")
+        shown = "ShownFrame/" cases[i]
+        place = sprintf("%s x %s in a window on %s x %s", size[3], size[4], size[1], size[2])
+        row("Shown: " place ", times the bare loop", figure(shown, "shown_ratio"), "<=", 3)
+        aside("Drawn, not shown (\"-noblit\"): the same, times the bare loop", figure(shown, "drawn_ratio"))
+        aside("Presenting alone: the same, times the bare loop", figure("PresentFrame/" cases[i], "median_over_loop"))
+    }
+    row("Idle: first level, 640 x 400 in a window on 1920 x 1080, % of a core",
+        figure("Idle/640/400", "core_percent"), "<=", 6)
+    row("Idle: first level, 1280 x 800 in a window on 1920 x 1080, % of a core",
+        figure("Idle/1280/800", "core_percent"), "<=", 10)
     exit missed > 0
 }

@@ -344,10 +344,16 @@ Display::Rows Display::Shrink(const IndexedFrame& frame, Rows changed, std::span
             const auto [top, end] = layout.rows[y];
             const std::uint8_t* first = RowOf(frame, top);
             const std::uint8_t* second = RowOf(frame, end - 1);
-            for (int x = 0; x < width; ++x) {
-                const int left = columns[x].first;
-                const int right = columns[x].end - 1;
-                sum[x] = spread[first[left]] + spread[first[right]] + spread[second[left]] + spread[second[right]];
+            if (first == second) {
+                for (int x = 0; x < width; ++x) {
+                    sum[x] = (spread[first[columns[x].first]] + spread[first[columns[x].end - 1]]) << 1;
+                }
+            } else {
+                for (int x = 0; x < width; ++x) {
+                    const int left = columns[x].first;
+                    const int right = columns[x].end - 1;
+                    sum[x] = spread[first[left]] + spread[first[right]] + spread[second[left]] + spread[second[right]];
+                }
             }
             std::uint32_t* out = RowOf(target, layout.corner.y + y) + layout.corner.x;
             if (usual) {
