@@ -177,7 +177,7 @@ Display::~Display() {
 
 void Display::Open(Size shape, bool fullscreen) {
     pictureShape = shape;
-    layout = {};
+    layout = {};  // so that the next frame is shown whole
     const Size size = fullscreen ? DesktopSize() : WindowSizeFor(shape);
     if (window == nullptr) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -229,9 +229,16 @@ void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 
 
 int Display::WatchWindow(void* display, SDL_Event* event) {
     auto& self = *static_cast<Display*>(display);
-    if (event->type == SDL_WINDOWEVENT && self.window != nullptr &&
-        event->window.windowID == SDL_GetWindowID(self.window) && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
-        self.windowStale = true;
+    if (event->type != SDL_WINDOWEVENT || self.window == nullptr ||
+        event->window.windowID != SDL_GetWindowID(self.window)) {
+        return 0;
+    }
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: self.windowStale = true; break;
+        default: break;
     }
     return 0;
 }

@@ -147,6 +147,22 @@ TEST(Display, ShowsEveryFrameAsAWholeThoughOnlyChangesAreSent) {
     }
 }
 
+TEST(Display, AModeSetShowsTheWholeFrameAgain) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    host::Display display("test");
+    display.Open({8, 6}, false);  // a whole multiple of the shape, which the picture fills
+    const std::vector<std::uint8_t> pixels(20 * 15, 1);
+    const std::array<std::uint32_t, 256> palette{0, 0x123456};
+    display.Present({pixels.data(), {20, 15}, 20}, palette);
+
+    // Another output may have drawn over the window in between, as full-screen and back can.
+    SDL_Surface& surface = *SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+    SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0xFF, 0, 0));
+    display.Open({8, 6}, false);
+    display.Present({pixels.data(), {20, 15}, 20}, palette);
+    EXPECT_EQ(Window(), std::vector<std::uint32_t>(std::size_t(surface.w) * surface.h, 0x123456));
+}
+
 TEST(Display, RefusesToRunUnseen) {
     for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         unsetenv(variable);
