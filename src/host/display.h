@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -56,8 +57,11 @@ public:
     void Open(Size shape, bool fullscreen);
 
     // Shows a frame in 0x00RRGGBB colours, as large as the window allows. Never waits for the monitor. Only the rows
-    // that differ from the frame shown before are converted and sent to the desktop.
-    void Present(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette);
+    // that differ from the frame shown before are converted and sent to the desktop, unless `Sending::Everything`
+    // asks for the whole picture and its colours with every frame.
+    enum class Sending { Changes, Everything };
+    void Present(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
+                 Sending sending = Sending::Changes);
 
     void SetPointerMode(PointerMode mode);
     // How far a confined pointer has strayed from the window's centre, to which it then returns.
@@ -88,15 +92,26 @@ private:
         int end = 0;
     };
 
+    // What one band of the picture is converted with, so that bands can be converted side by side.
+    struct Scratch {
+        std::vector<std::uint32_t> row;   // one row of the picture, converted
+        std::vector<std::uint32_t> sums;  // two rows of the frame, summed across the picture's columns
+    };
+
+    // Threads that convert bands of the picture beside the caller's own, kept for the window's life.
+    class Helpers;
+
     static int WatchWindow(void* display, SDL_Event* event);
     Rows TakeChangedRows(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, bool all);
     void FitLayout(Size frame, Size windowSize);
     Rows PictureRowsShowing(Rows changed) const;
-    // Each converts the rows of the picture that show `changed` and returns them, [first, end).
-    Rows Enlarge(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+    // Converts the rows of the picture that show `changed` and returns them, [first, end).
+    Rows Convert(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
                  SDL_Surface& target);
-    Rows Shrink(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
-                SDL_Surface& target);
+    // Each converts the rows [first, end) of the picture, from the tables that `Convert` has made.
+    void Enlarge(const IndexedFrame& frame, Rows rows, SDL_Surface& target, Scratch& scratch) const;
+    void Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::uint32_t, 256> palette,
+                SDL_Surface& target, Scratch& scratch) const;
     void CenterPointer();
 
     std::string title;
@@ -107,10 +122,11 @@ private:
     std::vector<std::uint8_t> shownPixels;
     std::array<std::uint32_t, 256> shownPalette{};
     const SDL_Surface* shownOn = nullptr;
-    bool windowStale = true;
-    std::vector<std::uint32_t> rowBuffer;  // one row of the picture, converted
-    std::vector<std::uint32_t> spanSums;  // two rows of the frame, summed across the picture's columns  // set when the
-                                          // desktop lost what the window showed
+    bool windowStale = true;  // set when the desktop lost what the window showed
+    std::array<std::uint32_t, 256> colors{};  // the palette in the window's pixel format
+    std::array<std::uint32_t, 256> spread{};  // the palette with room in each channel for sums of four
+    std::vector<Scratch> scratch;             // one for each band
+    std::unique_ptr<Helpers> helpers;
     PointerMode pointerMode = PointerMode::Free;
     Size centeredIn;  // the window's size when the pointer was last put in its middle
 };
