@@ -110,8 +110,8 @@ private:
                  SDL_Surface& target);
     // Each converts the rows [first, end) of the picture, from the tables that `Convert` has made.
     void Enlarge(const IndexedFrame& frame, Rows rows, SDL_Surface& target, Scratch& scratch) const;
-    void Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::uint32_t, 256> palette,
-                SDL_Surface& target, Scratch& scratch) const;
+    void Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::uint32_t, 256> palette, SDL_Surface& target,
+                Scratch& scratch) const;
     void CenterPointer();
 
     std::string title;
@@ -122,7 +122,7 @@ private:
     std::vector<std::uint8_t> shownPixels;
     std::array<std::uint32_t, 256> shownPalette{};
     const SDL_Surface* shownOn = nullptr;
-    bool windowStale = true;  // set when the desktop lost what the window showed
+    bool windowStale = true;                  // set when the desktop lost what the window showed
     std::array<std::uint32_t, 256> colors{};  // the palette in the window's pixel format
     std::array<std::uint32_t, 256> spread{};  // the palette with room in each channel for sums of four
     std::vector<Scratch> scratch;             // one for each band

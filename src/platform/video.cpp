@@ -34,7 +34,8 @@ std::array<std::uint32_t, 256> PaletteEntries{};
 
 FConsoleVariable vid_noptc("vid_noptc", "0", CVF_CONFIG);
 FConsoleVariable vid_nummodes("vid_nummodes", "0", CVF_LOCKED);
-// Asks for the palette to be sent with every frame, which this output does in any case.
+// Asks for the whole picture to be sent again with its colours on every frame, not only the rows that changed, for a
+// desktop that loses what a window showed without saying so.
 FConsoleVariable vid_palettehack("vid_palettehack", "0", CVF_CONFIG);
 
 FConsoleVariable fullscreen("fullscreen", "1", CVF_CONFIG, [](FConsoleVariable& self) {
@@ -134,6 +135,7 @@ void I_UploadPalette(const std::uint32_t* colors) {
 void I_ShowSurface(const Surface& screen) {
     if (!Window || NoBlit) return;
     FatalOnDisplayError([&] {
-        Window->Present({screen.Pixels, {screen.Width, screen.Height}, screen.RowBytes}, PaletteEntries);
+        Window->Present({screen.Pixels, {screen.Width, screen.Height}, screen.RowBytes}, PaletteEntries,
+                        vid_palettehack.IsOn() ? host::Display::Sending::Everything : host::Display::Sending::Changes);
     });
 }

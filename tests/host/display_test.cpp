@@ -101,8 +101,16 @@ struct Fit {
 
 // Shrinking by up to a half, by more, one way only, and enlarging by whole and broken factors, with bars or without.
 constexpr Fit Fits[] = {
-    {{64, 40}, {8, 6}, {46, 35}}, {{64, 64}, {8, 8}, {30, 31}}, {{64, 40}, {8, 6}, {62, 50}},
-    {{20, 10}, {8, 6}, {41, 30}}, {{20, 12}, {8, 6}, {60, 45}}, {{20, 12}, {8, 6}, {57, 33}},
+    {{64, 40}, {8, 6}, {46, 35}},
+    {{64, 64}, {8, 8}, {30, 31}},
+    {{64, 40}, {8, 6}, {62, 50}},
+    {{20, 10}, {8, 6}, {41, 30}},
+    {{20, 12}, {8, 6}, {60, 45}},
+    {{20, 12}, {8, 6}, {57, 33}},
+    // Pictures large enough to be converted in bands side by side, of heights that do not split evenly.
+    {{320, 200}, {8, 6}, {1001, 757}},
+    {{640, 480}, {8, 6}, {607, 455}},
+    {{1280, 960}, {8, 6}, {602, 451}},
 };
 
 std::array<std::uint32_t, 256> RandomPalette(std::minstd_rand& random) {
@@ -130,6 +138,10 @@ TEST(Display, ShowsEveryFrameAsAWholeThoughOnlyChangesAreSent) {
         ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
         // A few rows in the middle, then the last row alone, then nothing, then the colours alone.
         for (int row = frame.height / 3; row < frame.height / 3 + 3; ++row) pixels[row * frame.width + 2] ^= 0x5A;
+        show();
+        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        // A block of rows from an odd one, which may fall to several bands.
+        for (int row = frame.height / 4 | 1; row < frame.height * 3 / 4; ++row) pixels[row * frame.width + 1] ^= 0x3C;
         show();
         ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
         pixels.back() ^= 0xA5;
@@ -161,6 +173,29 @@ TEST(Display, AModeSetShowsTheWholeFrameAgain) {
     display.Open({8, 6}, false);
     display.Present({pixels.data(), {20, 15}, 20}, palette);
     EXPECT_EQ(Window(), std::vector<std::uint32_t>(std::size_t(surface.w) * surface.h, 0x123456));
+}
+
+TEST(Display, SendingEverythingShowsTheWholeFrameAgainWithEachFrame) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    host::Display display("test");
+    display.Open({8, 6}, false);
+    const std::vector<std::uint8_t> pixels(20 * 15, 1);
+    const std::array<std::uint32_t, 256> palette{0, 0x123456};
+    SDL_Surface& surface = *SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+    const std::size_t area = std::size_t(surface.w) * surface.h;
+    const auto scribble = [&] { SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0xFF, 0, 0)); };
+
+    display.Present({pixels.data(), {20, 15}, 20}, palette);
+    // What the window showed is lost without a word from the desktop: an unchanged frame is not sent again...
+    scribble();
+    display.Present({pixels.data(), {20, 15}, 20}, palette);
+    EXPECT_EQ(Window(), std::vector<std::uint32_t>(area, 0xFF0000));
+    // ...unless every frame is to be sent whole.
+    display.Present({pixels.data(), {20, 15}, 20}, palette, host::Display::Sending::Everything);
+    EXPECT_EQ(Window(), std::vector<std::uint32_t>(area, 0x123456));
+    scribble();
+    display.Present({pixels.data(), {20, 15}, 20}, palette, host::Display::Sending::Everything);
+    EXPECT_EQ(Window(), std::vector<std::uint32_t>(area, 0x123456));
 }
 
 TEST(Display, RefusesToRunUnseen) {

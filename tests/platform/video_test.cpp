@@ -1,9 +1,11 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/console/command.h"
 #include "game/demos/recorder.h"
 #include "support/another_process.h"
 #include "support/running_game.h"
@@ -40,6 +42,28 @@ TEST(Video, ATimedDemoWithNoBlitDrawsItsFramesButShowsNone) {
     ASSERT_TRUE(program.Run(withoutBlit).Logged("timed 10 gametics in "));
     // Only the frames of the start-up are left.
     EXPECT_LE(TakeFramesShown(program.Folder()), shown - DemoTics);
+}
+
+// Another output may draw over the window without a word to the program, which then shows only the rows that change,
+// unless vid_palettehack asks for the whole picture with every frame.
+TEST(Video, ThePaletteHackSendsTheWholePictureWithEveryFrame) {
+    RunningGame game({"-width", "320", "-height", "200"});
+    game.RunTics(2);
+    SDL_Surface& surface = *SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+    const auto scribbledPixelsLeftAfterATic = [&] {
+        SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0xFF, 0, 0xFF));
+        game.RunTics(1);
+        int scribbled = 0;
+        for (int y = 0; y < surface.h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                     y * surface.pitch);
+            for (int x = 0; x < surface.w; ++x) scribbled += (row[x] & 0xFFFFFF) == 0xFF00FF;
+        }
+        return scribbled;
+    };
+    EXPECT_GT(scribbledPixelsLeftAfterATic(), 0);
+    C_ExecuteText("vid_palettehack 1");
+    EXPECT_EQ(scribbledPixelsLeftAfterATic(), 0);
 }
 
 }  // namespace
