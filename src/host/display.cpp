@@ -4,13 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
 #include <cstring>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string_view>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,11 +17,6 @@ namespace {
 
 // A new window takes at most this much of the desktop's width and height.
 constexpr int DesktopSharePercent = 90;
-
-// Converting the picture is memory work that a few cores share well: up to this many threads convert bands of it
-// beside the one that presents, each band at least this large, below which waking a thread costs more than it saves.
-constexpr int HelperThreads = 3;
-constexpr int LeastBandPixels = 64 * 1024;
 
 [[noreturn]] void Fail(const std::string& what) { throw DisplayError(what + ": " + SDL_GetError()); }
 
@@ -156,72 +147,6 @@ std::array<std::uint32_t, 256> SpreadChannels(std::span<const std::uint32_t, 256
 
 }  // namespace
 
-class Display::Helpers {
-public:
-    explicit Helpers(int count) {
-        for (int index = 1; index <= count; ++index) threads.emplace_back([this, index] { Serve(index); });
-    }
-
-    ~Helpers() {
-        {
-            const std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_all();
-        for (std::thread& thread : threads) thread.join();
-    }
-
-    Helpers(const Helpers&) = delete;
-    Helpers& operator=(const Helpers&) = delete;
-
-    // Bands that can be converted at once: the helpers' and the caller's.
-    int Count() const { return static_cast<int>(threads.size()) + 1; }
-
-    // Calls `convert` with each band's number below `bands`, which is at most `Count()`, the caller's own thread
-    // taking band 0, and returns once every band is done.
-    void Run(int bands, const std::function<void(int)>& convert) {
-        {
-            const std::lock_guard lock(mutex);
-            job = &convert;
-            jobBands = bands;
-            pending = bands - 1;
-            ++generation;
-        }
-        wake.notify_all();
-        convert(0);
-        std::unique_lock lock(mutex);
-        done.wait(lock, [&] { return pending == 0; });
-        job = nullptr;
-    }
-
-private:
-    void Serve(int index) {
-        std::uint64_t seen = 0;
-        std::unique_lock lock(mutex);
-        for (;;) {
-            wake.wait(lock, [&] { return stopping || generation != seen; });
-            if (stopping) return;
-            seen = generation;
-            if (index >= jobBands) continue;
-            const std::function<void(int)>& convert = *job;
-            lock.unlock();
-            convert(index);
-            lock.lock();
-            if (--pending == 0) done.notify_one();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable done;
-    const std::function<void(int)>* job = nullptr;
-    int jobBands = 0;
-    int pending = 0;  // bands that helpers have yet to finish
-    std::uint64_t generation = 0;
-    bool stopping = false;
-    std::vector<std::thread> threads;  // last, so that they start after the rest is ready
-};
-
 Display::Display(std::string windowTitle) : title(std::move(windowTitle)) {
     const std::string noDisplay =
         "There is no display to open a window on. "
@@ -289,7 +214,8 @@ void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 
     shownOn = surface;
     windowStale = false;
     if (changed.first == changed.end) return;
-    const Rows shown = Convert(frame, changed, palette, target);
+    const Rows shown =
+        layout.shrinks ? Shrink(frame, changed, palette, target) : Enlarge(frame, changed, palette, target);
     if (!direct) SDL_BlitSurface(staging.get(), nullptr, surface, nullptr);
 
     // This fails only while the window is being resized, and the next frame makes up for it.
@@ -366,44 +292,16 @@ Display::Rows Display::PictureRowsShowing(Rows changed) const {
     return {static_cast<int>(first - layout.rows.begin()), static_cast<int>(end - layout.rows.begin())};
 }
 
-Display::Rows Display::Convert(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+Display::Rows Display::Enlarge(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
                                SDL_Surface& target) {
-    if (layout.shrinks) {
-        spread = SpreadChannels(palette);
-    } else {
-        colors = ColorsFor(*target.format, palette);
-    }
-    const Rows shown = PictureRowsShowing(changed);
-    const int rows = shown.end - shown.first;
-    int bands = std::max(1, std::min(HelperThreads + 1, rows * layout.picture.width / LeastBandPixels));
-    if (bands > 1 && !helpers && std::thread::hardware_concurrency() > 1) {
-        helpers = std::make_unique<Helpers>(HelperThreads);
-    }
-    if (!helpers) bands = 1;
-    scratch.resize(std::max<std::size_t>(scratch.size(), bands));
-    const auto convert = [&](int band) {
-        const Rows part{shown.first + rows * band / bands, shown.first + rows * (band + 1) / bands};
-        if (layout.shrinks) {
-            Shrink(frame, part, palette, target, scratch[band]);
-        } else {
-            Enlarge(frame, part, target, scratch[band]);
-        }
-    };
-    if (bands == 1) {
-        convert(0);
-    } else {
-        helpers->Run(bands, convert);
-    }
-    return shown;
-}
-
-void Display::Enlarge(const IndexedFrame& frame, Rows rows, SDL_Surface& target, Scratch& scratch) const {
+    const std::array<std::uint32_t, 256> colors = ColorsFor(*target.format, palette);
     const int width = layout.picture.width;
     const int frameWidth = frame.size.width;
-    std::vector<std::uint32_t>& converted = scratch.row;
+    const Rows shown = PictureRowsShowing(changed);
+    std::vector<std::uint32_t>& converted = rowBuffer;
     converted.resize(width);
     int convertedRow = -1;
-    for (int y = rows.first; y < rows.end; ++y) {
+    for (int y = shown.first; y < shown.end; ++y) {
         const int sourceRow = layout.rows[y].first;
         if (sourceRow != convertedRow) {
             const std::uint8_t* source = RowOf(frame, sourceRow);
@@ -421,12 +319,13 @@ void Display::Enlarge(const IndexedFrame& frame, Rows rows, SDL_Surface& target,
         StreamRow(converted.data(), width, RowOf(target, layout.corner.y + y) + layout.corner.x);
     }
     FinishStreaming();
+    return shown;
 }
 
 // Each pixel of a picture smaller than its frame is the average of the frame's pixels that it stands for, so that thin
 // lines and the console's small letters stay whole instead of losing every column or row that nearest pixels drop.
-void Display::Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::uint32_t, 256> palette,
-                     SDL_Surface& target, Scratch& scratch) const {
+Display::Rows Display::Shrink(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+                              SDL_Surface& target) {
     const SDL_PixelFormat& format = *target.format;
     const int redShift = format.Rshift;
     const int greenShift = format.Gshift;
@@ -436,16 +335,19 @@ void Display::Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::
         return red << redShift | green << greenShift | blue << blueShift | opaque;
     };
     const int width = layout.picture.width;
+    const Rows shown = PictureRowsShowing(changed);
+    rowBuffer.resize(width);
     if (layout.narrow) {
         // A span of one pixel is taken twice, which leaves every average as it is and makes each a sum of four: two
         // of each of two rows, which are summed across first.
+        const std::array<std::uint32_t, 256> spread = SpreadChannels(palette);
         const Span* columns = layout.columns.data();
-        scratch.row.resize(width);
-        scratch.sums.resize(width);
-        std::uint32_t* sum = scratch.sums.data();
-        std::uint32_t* row = scratch.row.data();
+        std::vector<std::uint32_t>& sums = spanSums;
+        sums.resize(width);
+        std::uint32_t* sum = sums.data();
+        std::uint32_t* row = rowBuffer.data();
         const bool usual = redShift == 16 && greenShift == 8 && blueShift == 0;
-        for (int y = rows.first; y < rows.end; ++y) {
+        for (int y = shown.first; y < shown.end; ++y) {
             const auto [top, end] = layout.rows[y];
             const std::uint8_t* first = RowOf(frame, top);
             const std::uint8_t* second = RowOf(frame, end - 1);
@@ -473,9 +375,9 @@ void Display::Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::
             }
         }
         FinishStreaming();
-        return;
+        return shown;
     }
-    for (int y = rows.first; y < rows.end; ++y) {
+    for (int y = shown.first; y < shown.end; ++y) {
         const auto [top, bottom] = layout.rows[y];
         std::uint32_t* row = RowOf(target, layout.corner.y + y) + layout.corner.x;
         for (int x = 0; x < width; ++x) {
@@ -496,6 +398,7 @@ void Display::Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::
             row[x] = pack(red / count, green / count, blue / count);
         }
     }
+    return shown;
 }
 
 void Display::SetPointerMode(PointerMode mode) {

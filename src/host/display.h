@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -92,26 +91,15 @@ private:
         int end = 0;
     };
 
-    // What one band of the picture is converted with, so that bands can be converted side by side.
-    struct Scratch {
-        std::vector<std::uint32_t> row;   // one row of the picture, converted
-        std::vector<std::uint32_t> sums;  // two rows of the frame, summed across the picture's columns
-    };
-
-    // Threads that convert bands of the picture beside the caller's own, kept for the window's life.
-    class Helpers;
-
     static int WatchWindow(void* display, SDL_Event* event);
     Rows TakeChangedRows(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, bool all);
     void FitLayout(Size frame, Size windowSize);
     Rows PictureRowsShowing(Rows changed) const;
-    // Converts the rows of the picture that show `changed` and returns them, [first, end).
-    Rows Convert(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+    // Each converts the rows of the picture that show `changed` and returns them, [first, end).
+    Rows Enlarge(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
                  SDL_Surface& target);
-    // Each converts the rows [first, end) of the picture, from the tables that `Convert` has made.
-    void Enlarge(const IndexedFrame& frame, Rows rows, SDL_Surface& target, Scratch& scratch) const;
-    void Shrink(const IndexedFrame& frame, Rows rows, std::span<const std::uint32_t, 256> palette, SDL_Surface& target,
-                Scratch& scratch) const;
+    Rows Shrink(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
+                SDL_Surface& target);
     void CenterPointer();
 
     std::string title;
@@ -122,11 +110,9 @@ private:
     std::vector<std::uint8_t> shownPixels;
     std::array<std::uint32_t, 256> shownPalette{};
     const SDL_Surface* shownOn = nullptr;
-    bool windowStale = true;                  // set when the desktop lost what the window showed
-    std::array<std::uint32_t, 256> colors{};  // the palette in the window's pixel format
-    std::array<std::uint32_t, 256> spread{};  // the palette with room in each channel for sums of four
-    std::vector<Scratch> scratch;             // one for each band
-    std::unique_ptr<Helpers> helpers;
+    bool windowStale = true;               // set when the desktop lost what the window showed
+    std::vector<std::uint32_t> rowBuffer;  // one row of the picture, converted
+    std::vector<std::uint32_t> spanSums;   // two rows of the frame, summed across the picture's columns
     PointerMode pointerMode = PointerMode::Free;
     Size centeredIn;  // the window's size when the pointer was last put in its middle
 };

@@ -107,7 +107,7 @@ constexpr Fit Fits[] = {
     {{20, 10}, {8, 6}, {41, 30}},
     {{20, 12}, {8, 6}, {60, 45}},
     {{20, 12}, {8, 6}, {57, 33}},
-    // Pictures large enough to be converted in bands side by side, of heights that do not split evenly.
+    // Large pictures, of heights that are not whole multiples.
     {{320, 200}, {8, 6}, {1001, 757}},
     {{640, 480}, {8, 6}, {607, 455}},
     {{1280, 960}, {8, 6}, {602, 451}},
