@@ -133,6 +133,23 @@ void WidenRow(const std::uint8_t* source, int width, const std::uint32_t* colors
     }
 }
 
+// Converts a row of the frame straight into the window's memory, `Factor` pixels of the picture to each of the frame's,
+// written as `StreamRow` writes.
+template <int Factor>
+void StreamWidenedRow(const std::uint8_t* source, int width, const std::uint32_t* colors, std::uint32_t* to) {
+    const auto color = [&](int x) { return colors[source[x / Factor]]; };
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x < width && reinterpret_cast<std::uintptr_t>(to + x) % 16 != 0; ++x) to[x] = color(x);
+    for (; x + 4 <= width; x += 4) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + x),
+                         _mm_setr_epi32(static_cast<int>(color(x)), static_cast<int>(color(x + 1)),
+                                        static_cast<int>(color(x + 2)), static_cast<int>(color(x + 3))));
+    }
+#endif
+    for (; x < width; ++x) to[x] = color(x);
+}
+
 // Sums of up to four colours keep each channel in 10 bits of their own.
 constexpr int ChannelBits = 10;
 constexpr std::uint32_t ChannelMask = 0xFF;
@@ -303,6 +320,17 @@ Display::Rows Display::Enlarge(const IndexedFrame& frame, Rows changed, std::spa
     int convertedRow = -1;
     for (int y = shown.first; y < shown.end; ++y) {
         const int sourceRow = layout.rows[y].first;
+        std::uint32_t* out = RowOf(target, layout.corner.y + y) + layout.corner.x;
+        // A row of the frame that only one of the picture shows goes straight to the window.
+        const bool once = sourceRow != convertedRow && (y + 1 == shown.end || layout.rows[y + 1].first != sourceRow);
+        if (once && width == frameWidth) {
+            StreamWidenedRow<1>(RowOf(frame, sourceRow), width, colors.data(), out);
+            continue;
+        }
+        if (once && width == 2 * frameWidth) {
+            StreamWidenedRow<2>(RowOf(frame, sourceRow), width, colors.data(), out);
+            continue;
+        }
         if (sourceRow != convertedRow) {
             const std::uint8_t* source = RowOf(frame, sourceRow);
             if (width == frameWidth) {
@@ -316,7 +344,7 @@ Display::Rows Display::Enlarge(const IndexedFrame& frame, Rows changed, std::spa
             }
             convertedRow = sourceRow;
         }
-        StreamRow(converted.data(), width, RowOf(target, layout.corner.y + y) + layout.corner.x);
+        StreamRow(converted.data(), width, out);
     }
     FinishStreaming();
     return shown;
