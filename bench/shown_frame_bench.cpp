@@ -101,7 +101,9 @@ Size PictureInWindow(Size desktop, Size frame) {
 double TimedDemo(const VirtualDesktop& desktop, Size frame, bool shown) {
     Program program;
     desktop.Host(program);
-    program.SetAutoexec("fullscreen 0\n");
+    // The wipe into the level runs for about a second of the clock, however fast the frames are, so it is left out of
+    // the cost of a frame.
+    program.SetAutoexec("fullscreen 0\nwipetype 0\n");
     content::WadFile wad = HallFile();
     wad.Add("HALLDEMO", HallDemo());
     program.Folder().Write("hall.wad", wad.Bytes());
