@@ -51,6 +51,20 @@ void WriteWithArchive(const std::string& path, std::string_view savegame, ByteSp
     ASSERT_TRUE(file.Finish());
 }
 
+// In a level's snapshot, stored plain: its flags and fade, counts and map variables come before its first thinker.
+constexpr std::size_t FirstThinker = 8 + 12 + 32 * 4;
+
+// Writes the savegame again to "bad.bks" with the object code of the first thinker in the snapshot of `map`, the
+// player's body, made 9, which names no object; the file stays whole, so that only reading that level shows it.
+void WriteWithBodyCodeDamaged(std::string_view savegame, const std::string& map) {
+    std::string plain(TextOf(Expanded(savegame)));
+    constexpr std::size_t SnapshotHead = 8 + 4 + 4 + 4;  // the map's name, the frame's mark and its two lengths
+    const std::size_t code = plain.find(map + "\0\0\0FLZO"s) + SnapshotHead + FirstThinker + 1;
+    ASSERT_EQ(plain[code], '\6');
+    plain[code] = '\x09';
+    WriteWithArchive("bad.bks", savegame, BytesOf(plain));
+}
+
 }  // namespace
 
 TEST(Savegames, ContinueAsTheGameWouldHave) {
@@ -189,7 +203,6 @@ TEST(Savegames, DamagedInsideLeaveTheRunningGameAsItWas) {
     ByteReader lengthField(BytesOf(plain).subspan(frame));
     const std::size_t level = frame + 4;
     const std::size_t levelLength = lengthField.BE32();
-    constexpr std::size_t FirstThinker = 8 + 12 + 32 * 4;      // flags and fade, counts, map variables
     ASSERT_EQ(plain.substr(level + FirstThinker, 2), "\1\6");  // one more thinker: the player's body, newly named
     const std::size_t className = plain.find("\7AActor", level);
     ASSERT_LT(className, level + levelLength);
@@ -231,12 +244,7 @@ TEST(Savegames, DamagedInsideKeepThePauseAndStartNoWipe) {
     game.Run(2);
     game.Type("nofilecompression 1");
     const std::string file = game.folder.Read(game.Save());
-    std::string plain(TextOf(Expanded(file)));
-    const std::size_t level = plain.find("MAP01\0\0\0FLZO"s) + 20;
-    constexpr std::size_t PlayerBodyCode = 8 + 12 + 32 * 4 + 1;
-    ASSERT_EQ(plain[level + PlayerBodyCode], '\6');
-    plain[level + PlayerBodyCode] = '\x09';
-    WriteWithArchive("bad.bks", file, BytesOf(plain));
+    WriteWithBodyCodeDamaged(file, "MAP01");
 
     game.Type("pause");
     ASSERT_TRUE(Paused);
@@ -264,12 +272,7 @@ TEST(Savegames, DamagedInsideKeepTheLevelsLeftInAHub) {
     ASSERT_EQ(Level.mapName, "MAP02");
     const std::string file = game.folder.Read(game.Save());
 
-    std::string plain(TextOf(Expanded(file)));
-    const std::size_t level = plain.find("MAP02\0\0\0FLZO"s) + 20;
-    constexpr std::size_t PlayerBodyCode = 8 + 12 + 32 * 4 + 1;
-    ASSERT_EQ(plain[level + PlayerBodyCode], '\6');
-    plain[level + PlayerBodyCode] = '\x09';
-    WriteWithArchive("bad.bks", file, BytesOf(plain));
+    WriteWithBodyCodeDamaged(file, "MAP02");
     game.printed.Take();
     game.Load("bad.bks");
     EXPECT_THAT(game.printed.Take(), testing::EndsWith("Unknown object code (9) in archive\n"));
