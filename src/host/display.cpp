@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "host/shared_window_pixels.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -49,9 +51,13 @@ void SetFullscreen(SDL_Window* window, bool fullscreen) {
     }
 }
 
-std::uint32_t* RowOf(SDL_Surface& surface, int y) {
-    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                            std::ptrdiff_t{y} * surface.pitch);
+WindowPixels PixelsOf(SDL_Surface& surface) {
+    return {static_cast<std::uint32_t*>(surface.pixels), surface.pitch, surface.w, surface.h};
+}
+
+std::uint32_t* RowOf(const WindowPixels& target, int y) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) +
+                                            std::ptrdiff_t{y} * target.pitch);
 }
 
 const std::uint8_t* RowOf(const IndexedFrame& frame, int y) {
@@ -185,6 +191,8 @@ Display::Display(std::string windowTitle) : title(std::move(windowTitle)) {
 
 Display::~Display() {
     SDL_DelEventWatch(WatchWindow, this);
+    shared.reset();
+    if (sharedFormat != nullptr) SDL_FreeFormat(sharedFormat);
     if (window != nullptr) {
         SetPointerMode(PointerMode::Free);
         SDL_DestroyWindow(window);
@@ -200,6 +208,9 @@ void Display::Open(Size shape, bool fullscreen) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (window == nullptr) Fail("Could not open window");
+        shared = SharedWindowPixels::For(window);
+        if (shared) sharedFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGB888);
+        if (sharedFormat == nullptr) shared.reset();
     }
     if (!fullscreen) SetFullscreen(window, false);
     // Also before going full-screen, where there may be no window manager to do it.
@@ -210,6 +221,15 @@ void Display::Open(Size shape, bool fullscreen) {
 }
 
 void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, Sending sending) {
+    if (shared) {
+        PresentThroughSharedPixels(frame, palette, sending);
+    } else {
+        PresentThroughWindowSurface(frame, palette, sending);
+    }
+}
+
+void Display::PresentThroughWindowSurface(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
+                                          Sending sending) {
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) Fail("Could not draw in the window");
 
@@ -231,8 +251,8 @@ void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 
     shownOn = surface;
     windowStale = false;
     if (changed.first == changed.end) return;
-    const Rows shown =
-        layout.shrinks ? Shrink(frame, changed, palette, target) : Enlarge(frame, changed, palette, target);
+    const Rows shown = layout.shrinks ? Shrink(frame, changed, palette, PixelsOf(target), *target.format)
+                                      : Enlarge(frame, changed, palette, PixelsOf(target), *target.format);
     if (!direct) SDL_BlitSurface(staging.get(), nullptr, surface, nullptr);
 
     // This fails only while the window is being resized, and the next frame makes up for it.
@@ -241,6 +261,38 @@ void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 
     } else {
         const SDL_Rect band{picture.x, picture.y + shown.first, picture.w, shown.end - shown.first};
         SDL_UpdateWindowSurfaceRects(window, &band, 1);
+    }
+}
+
+// What is sent of a buffer is converted into it first, from this frame, so that it does not matter that the buffer
+// last held the frame before the one shown now.
+void Display::PresentThroughSharedPixels(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
+                                         Sending sending) {
+    Size size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    const bool moved = !(layout.frame == frame.size) || !(layout.window == size);
+    if (moved || !(sharedSize == size)) {
+        // New buffers are black, which paints the bars around the picture once and for all.
+        if (!shared->Resize(size.width, size.height)) {
+            shared.reset();
+            return PresentThroughWindowSurface(frame, palette, sending);
+        }
+        sharedSize = size;
+    }
+    if (moved) FitLayout(frame.size, size);
+    const bool whole = moved || windowStale || sending == Sending::Everything;
+
+    const Rows changed = TakeChangedRows(frame, palette, whole);
+    windowStale = false;
+    if (changed.first == changed.end) return;
+
+    const WindowPixels target = shared->Back();
+    const Rows shown = layout.shrinks ? Shrink(frame, changed, palette, target, *sharedFormat)
+                                      : Enlarge(frame, changed, palette, target, *sharedFormat);
+    if (whole) {
+        shared->Send(0, 0, size.width, size.height);
+    } else {
+        shared->Send(layout.corner.x, layout.corner.y + shown.first, layout.picture.width, shown.end - shown.first);
     }
 }
 
@@ -310,8 +362,8 @@ Display::Rows Display::PictureRowsShowing(Rows changed) const {
 }
 
 Display::Rows Display::Enlarge(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
-                               SDL_Surface& target) {
-    const std::array<std::uint32_t, 256> colors = ColorsFor(*target.format, palette);
+                               const WindowPixels& target, const SDL_PixelFormat& format) {
+    const std::array<std::uint32_t, 256> colors = ColorsFor(format, palette);
     const int width = layout.picture.width;
     const int frameWidth = frame.size.width;
     const Rows shown = PictureRowsShowing(changed);
@@ -353,8 +405,7 @@ Display::Rows Display::Enlarge(const IndexedFrame& frame, Rows changed, std::spa
 // Each pixel of a picture smaller than its frame is the average of the frame's pixels that it stands for, so that thin
 // lines and the console's small letters stay whole instead of losing every column or row that nearest pixels drop.
 Display::Rows Display::Shrink(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
-                              SDL_Surface& target) {
-    const SDL_PixelFormat& format = *target.format;
+                              const WindowPixels& target, const SDL_PixelFormat& format) {
     const int redShift = format.Rshift;
     const int greenShift = format.Gshift;
     const int blueShift = format.Bshift;

@@ -3,16 +3,21 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 union SDL_Event;
+struct SDL_PixelFormat;
 struct SDL_Surface;
 struct SDL_Window;
 
 namespace host {
+
+class SharedWindowPixels;
+struct WindowPixels;
 
 struct DisplayError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -55,8 +60,9 @@ public:
     // window's least size if the desktop has room for it. Full-screen keeps the desktop's own mode.
     void Open(Size shape, bool fullscreen);
 
-    // Shows a frame in 0x00RRGGBB colours, as large as the window allows. Never waits for the monitor. Only the rows
-    // that differ from the frame shown before are converted and sent to the desktop, unless `Sending::Everything`
+    // Shows a frame in 0x00RRGGBB colours, as large as the window allows. Never waits for the monitor, and where the
+    // desktop allows, not for the desktop either: it copies the picture to the screen while the next is drawn. Only the
+    // rows that differ from the frame shown before are converted and sent to the desktop, unless `Sending::Everything`
     // asks for the whole picture and its colours with every frame.
     enum class Sending { Changes, Everything };
     void Present(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
@@ -97,9 +103,13 @@ private:
     Rows PictureRowsShowing(Rows changed) const;
     // Each converts the rows of the picture that show `changed` and returns them, [first, end).
     Rows Enlarge(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
-                 SDL_Surface& target);
+                 const WindowPixels& target, const SDL_PixelFormat& format);
     Rows Shrink(const IndexedFrame& frame, Rows changed, std::span<const std::uint32_t, 256> palette,
-                SDL_Surface& target);
+                const WindowPixels& target, const SDL_PixelFormat& format);
+    void PresentThroughWindowSurface(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
+                                     Sending sending);
+    void PresentThroughSharedPixels(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
+                                    Sending sending);
     void CenterPointer();
 
     std::string title;
@@ -110,7 +120,12 @@ private:
     std::vector<std::uint8_t> shownPixels;
     std::array<std::uint32_t, 256> shownPalette{};
     const SDL_Surface* shownOn = nullptr;
-    bool windowStale = true;               // set when the desktop lost what the window showed
+    bool windowStale = true;  // set when the desktop lost what the window showed
+    // Where the desktop can read the window's pixels from the program's memory, they are written there instead of in
+    // the window's surface, in the server's own format.
+    std::unique_ptr<SharedWindowPixels> shared;
+    SDL_PixelFormat* sharedFormat = nullptr;
+    Size sharedSize;
     std::vector<std::uint32_t> rowBuffer;  // one row of the picture, converted
     std::vector<std::uint32_t> spanSums;   // two rows of the frame, summed across the picture's columns
     PointerMode pointerMode = PointerMode::Free;

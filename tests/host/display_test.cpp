@@ -10,6 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/virtual_desktop.h"
+
+// Last, for the names that the X headers take as macros.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace {
 
 std::uint32_t WindowPixel(int x, int y) {
@@ -122,10 +129,12 @@ std::array<std::uint32_t, 256> RandomPalette(std::minstd_rand& random) {
     return palette;
 }
 
-TEST(Display, ShowsEveryFrameAsAWholeThoughOnlyChangesAreSent) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+// Shows frames of each fit one after another, each changed a little from the one before, and holds what the window
+// shows after each against what it should.
+template <typename ReadWindow>
+void ShowFramesOneAfterAnother(std::span<const Fit> fits, ReadWindow shown) {
     std::minstd_rand random(7);
-    for (const auto& [frame, shape, window] : Fits) {
+    for (const auto& [frame, shape, window] : fits) {
         SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height << " in " << window.width << "x"
                                         << window.height);
         host::Display display("test");
@@ -137,28 +146,74 @@ TEST(Display, ShowsEveryFrameAsAWholeThoughOnlyChangesAreSent) {
 
         const auto show = [&] { display.Present({pixels.data(), frame, frame.width}, palette); };
         show();
-        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
         // A few rows in the middle, then the last row alone, then nothing, then the colours alone.
         for (int row = frame.height / 3; row < frame.height / 3 + 3; ++row) pixels[row * frame.width + 2] ^= 0x5A;
         show();
-        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
         // A block of rows from an odd one, which may fall to several bands.
         for (int row = frame.height / 4 | 1; row < frame.height * 3 / 4; ++row) pixels[row * frame.width + 1] ^= 0x3C;
         show();
-        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
         pixels.back() ^= 0xA5;
         show();
-        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
         show();
-        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        // The first row, then the rows changed two frames before, which one of two buffers may still lack.
+        pixels.front() ^= 0x77;
+        show();
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        show();
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        pixels[pixels.size() / 2] ^= 0x11;
+        show();
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
         palette = RandomPalette(random);
         show();
-        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        show();
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
         // A window of another size is painted anew, bars and all.
         SDL_SetWindowSize(SDL_GetWindowFromID(1), window.width + 7, window.height + 3);
         show();
-        ASSERT_EQ(Window(), Expected(pixels, frame, shape, palette, {window.width + 7, window.height + 3}));
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, {window.width + 7, window.height + 3}));
+        pixels[pixels.size() / 3] ^= 0x22;
+        show();
+        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, {window.width + 7, window.height + 3}));
     }
+}
+
+TEST(Display, ShowsEveryFrameAsAWholeThoughOnlyChangesAreSent) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ShowFramesOneAfterAnother(Fits, Window);
+}
+
+// What the X server holds for the window, asked of it after everything sent before.
+std::vector<std::uint32_t> WindowOnTheServer() {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    EXPECT_EQ(SDL_GetWindowWMInfo(window, &info), SDL_TRUE);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    XImage* image = XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, width, height, AllPlanes, ZPixmap);
+    std::vector<std::uint32_t> shown;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) shown.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    }
+    XDestroyImage(image);
+    return shown;
+}
+
+// There the window's pixels go to the server from two buffers in turn, which the server reads while the next frame is
+// drawn.
+TEST(Display, OnAnXServerTooEveryFrameIsShownWhole) {
+    const VirtualDesktop desktop(1280, 1024);
+    SDL_setenv("DISPLAY", desktop.Name().c_str(), 1);
+    SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+    ShowFramesOneAfterAnother(Fits, WindowOnTheServer);
 }
 
 TEST(Display, AModeSetShowsTheWholeFrameAgain) {

@@ -1,0 +1,132 @@
+#include "host/shared_window_pixels.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+namespace host {
+namespace {
+
+// Set by the error handler that stands in while a buffer is offered to the server, which refuses memory it cannot
+// share (on another machine, say) with an error rather than an answer.
+bool sharingRefused = false;
+
+int NoteRefusal(::Display* /*display*/, XErrorEvent* /*error*/) {
+    sharingRefused = true;
+    return 0;
+}
+
+}  // namespace
+
+struct SharedWindowPixels::Connection {
+    ::Display* display = nullptr;
+    ::Window window = 0;
+    Visual* visual = nullptr;
+    int depth = 0;
+    GC gc = nullptr;
+
+    ~Connection() {
+        if (gc != nullptr) XFreeGC(display, gc);
+    }
+};
+
+struct SharedWindowPixels::Buffer {
+    ::Display* display = nullptr;
+    XShmSegmentInfo segment{};
+    XImage* image = nullptr;
+    bool attached = false;
+
+    ~Buffer() {
+        if (attached) XShmDetach(display, &segment);
+        if (segment.shmaddr != nullptr) shmdt(segment.shmaddr);
+        if (image != nullptr) {
+            image->data = nullptr;  // the segment's, not the image's own
+            XDestroyImage(image);
+        }
+    }
+};
+
+std::unique_ptr<SharedWindowPixels> SharedWindowPixels::For(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    auto connection = std::make_unique<Connection>();
+    connection->display = info.info.x11.display;
+    connection->window = info.info.x11.window;
+    if (XShmQueryExtension(connection->display) != True) return nullptr;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(connection->display, connection->window, &attributes) == 0) return nullptr;
+    const Visual& visual = *attributes.visual;
+    if (visual.red_mask != 0xFF0000 || visual.green_mask != 0xFF00 || visual.blue_mask != 0xFF) return nullptr;
+    connection->visual = attributes.visual;
+    connection->depth = attributes.depth;
+    connection->gc = XCreateGC(connection->display, connection->window, 0, nullptr);
+    if (connection->gc == nullptr) return nullptr;
+    return std::unique_ptr<SharedWindowPixels>(new SharedWindowPixels(std::move(connection)));
+}
+
+SharedWindowPixels::SharedWindowPixels(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {}
+
+SharedWindowPixels::~SharedWindowPixels() { Release(); }
+
+void SharedWindowPixels::Release() {
+    // The server may still be reading the front buffer.
+    if (buffers[0] != nullptr) XSync(connection->display, False);
+    for (auto& buffer : buffers) buffer.reset();
+    back = 0;
+}
+
+bool SharedWindowPixels::Resize(int width, int height) {
+    Release();
+    ::Display* display = connection->display;
+    for (auto& buffer : buffers) {
+        buffer = std::make_unique<Buffer>();
+        buffer->display = display;
+        XImage* image = XShmCreateImage(display, connection->visual, connection->depth, ZPixmap, nullptr,
+                                        &buffer->segment, width, height);
+        buffer->image = image;
+        if (image == nullptr || image->bits_per_pixel != 32 || image->byte_order != LSBFirst) break;
+        // Removed at once, so that it goes with the program however that ends; it lasts while either side holds it.
+        buffer->segment.shmid = shmget(IPC_PRIVATE, std::size_t{1} * image->bytes_per_line * height, IPC_CREAT | 0600);
+        if (buffer->segment.shmid < 0) break;
+        void* memory = shmat(buffer->segment.shmid, nullptr, 0);
+        if (memory != reinterpret_cast<void*>(-1)) buffer->segment.shmaddr = image->data = static_cast<char*>(memory);
+        buffer->segment.readOnly = False;
+        if (buffer->segment.shmaddr != nullptr) {
+            XSync(display, False);
+            sharingRefused = false;
+            const auto previous = XSetErrorHandler(NoteRefusal);
+            buffer->attached = XShmAttach(display, &buffer->segment) == True;
+            XSync(display, False);
+            XSetErrorHandler(previous);
+            if (sharingRefused) buffer->attached = false;
+        }
+        shmctl(buffer->segment.shmid, IPC_RMID, nullptr);
+        if (!buffer->attached) break;
+    }
+    if (buffers[1] == nullptr || !buffers[1]->attached) {
+        Release();
+        return false;
+    }
+    return true;
+}
+
+WindowPixels SharedWindowPixels::Back() const {
+    const XImage& image = *buffers[back]->image;
+    return {reinterpret_cast<std::uint32_t*>(image.data), image.bytes_per_line, image.width, image.height};
+}
+
+void SharedWindowPixels::Send(int x, int y, int width, int height) {
+    ::Display* display = connection->display;
+    // Once the server has finished with the front buffer, it can take the next picture.
+    XSync(display, False);
+    XShmPutImage(display, connection->window, connection->gc, buffers[back]->image, x, y, x, y, width, height, False);
+    XFlush(display);
+    back ^= 1;
+}
+
+}  // namespace host
