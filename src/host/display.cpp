@@ -191,6 +191,7 @@ Display::Display(std::string windowTitle) : title(std::move(windowTitle)) {
 
 Display::~Display() {
     SDL_DelEventWatch(WatchWindow, this);
+    StopPresenter();
     shared.reset();
     if (sharedFormat != nullptr) SDL_FreeFormat(sharedFormat);
     if (window != nullptr) {
@@ -201,6 +202,7 @@ Display::~Display() {
 }
 
 void Display::Open(Size shape, bool fullscreen) {
+    AwaitPresenter();
     pictureShape = shape;
     layout = {};  // so that the next frame is shown whole
     const Size size = fullscreen ? DesktopSize() : WindowSizeFor(shape);
@@ -211,6 +213,7 @@ void Display::Open(Size shape, bool fullscreen) {
         shared = SharedWindowPixels::For(window);
         if (shared) sharedFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGB888);
         if (sharedFormat == nullptr) shared.reset();
+        if (shared) presenter = std::thread(&Display::PresentHandedFrames, this);
     }
     if (!fullscreen) SetFullscreen(window, false);
     // Also before going full-screen, where there may be no window manager to do it.
@@ -268,12 +271,14 @@ void Display::PresentThroughWindowSurface(const IndexedFrame& frame, std::span<c
 // last held the frame before the one shown now.
 void Display::PresentThroughSharedPixels(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
                                          Sending sending) {
+    AwaitPresenter();
     Size size;
     SDL_GetWindowSize(window, &size.width, &size.height);
     const bool moved = !(layout.frame == frame.size) || !(layout.window == size);
     if (moved || !(sharedSize == size)) {
         // New buffers are black, which paints the bars around the picture once and for all.
         if (!shared->Resize(size.width, size.height)) {
+            StopPresenter();
             shared.reset();
             return PresentThroughWindowSurface(frame, palette, sending);
         }
@@ -285,15 +290,56 @@ void Display::PresentThroughSharedPixels(const IndexedFrame& frame, std::span<co
     const Rows changed = TakeChangedRows(frame, palette, whole);
     windowStale = false;
     if (changed.first == changed.end) return;
+    {
+        const std::lock_guard lock(handing);
+        handover.changed = changed;
+        handover.whole = whole;
+        handover.pending = true;
+    }
+    handed.notify_all();
+}
 
+void Display::PresentHandedFrames() {
+    std::unique_lock lock(handing);
+    for (;;) {
+        handed.wait(lock, [&] { return handover.pending || handover.stopping; });
+        if (!handover.pending) return;
+        const Rows changed = handover.changed;
+        const bool whole = handover.whole;
+        lock.unlock();
+        ConvertAndSend(changed, whole);
+        lock.lock();
+        handover.pending = false;
+        handed.notify_all();
+    }
+}
+
+void Display::ConvertAndSend(Rows changed, bool whole) {
+    // What the window shows is the frame as it was handed over, which the drawing of the next does not touch.
+    const IndexedFrame frame{shownPixels.data(), layout.frame, layout.frame.width};
     const WindowPixels target = shared->Back();
-    const Rows shown = layout.shrinks ? Shrink(frame, changed, palette, target, *sharedFormat)
-                                      : Enlarge(frame, changed, palette, target, *sharedFormat);
+    const Rows shown = layout.shrinks ? Shrink(frame, changed, shownPalette, target, *sharedFormat)
+                                      : Enlarge(frame, changed, shownPalette, target, *sharedFormat);
     if (whole) {
-        shared->Send(0, 0, size.width, size.height);
+        shared->Send(0, 0, layout.window.width, layout.window.height);
     } else {
         shared->Send(layout.corner.x, layout.corner.y + shown.first, layout.picture.width, shown.end - shown.first);
     }
+}
+
+void Display::AwaitPresenter() {
+    std::unique_lock lock(handing);
+    handed.wait(lock, [&] { return !handover.pending; });
+}
+
+void Display::StopPresenter() {
+    if (!presenter.joinable()) return;
+    {
+        const std::lock_guard lock(handing);
+        handover.stopping = true;
+    }
+    handed.notify_all();
+    presenter.join();
 }
 
 int Display::WatchWindow(void* display, SDL_Event* event) {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <array>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 union SDL_Event;
@@ -110,6 +113,11 @@ private:
                                      Sending sending);
     void PresentThroughSharedPixels(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette,
                                     Sending sending);
+    // The presenting thread: converts the rows of the frame last taken into `shownPixels` and sends them.
+    void PresentHandedFrames();
+    void ConvertAndSend(Rows changed, bool whole);
+    void AwaitPresenter();
+    void StopPresenter();
     void CenterPointer();
 
     std::string title;
@@ -126,6 +134,18 @@ private:
     std::unique_ptr<SharedWindowPixels> shared;
     SDL_PixelFormat* sharedFormat = nullptr;
     Size sharedSize;
+    // A frame handed to the presenting thread, which converts and sends it while the next is drawn. Until it is done,
+    // that thread alone uses the shared pixels, the layout and what the window shows.
+    struct Handover {
+        Rows changed;
+        bool whole = false;
+        bool pending = false;
+        bool stopping = false;
+    };
+    Handover handover;
+    std::mutex handing;
+    std::condition_variable handed;
+    std::thread presenter;
     std::vector<std::uint32_t> rowBuffer;  // one row of the picture, converted
     std::vector<std::uint32_t> spanSums;   // two rows of the frame, summed across the picture's columns
     PointerMode pointerMode = PointerMode::Free;

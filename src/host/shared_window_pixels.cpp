@@ -31,6 +31,7 @@ struct SharedWindowPixels::Connection {
 
     ~Connection() {
         if (gc != nullptr) XFreeGC(display, gc);
+        if (display != nullptr) XCloseDisplay(display);
     }
 };
 
@@ -54,8 +55,11 @@ std::unique_ptr<SharedWindowPixels> SharedWindowPixels::For(SDL_Window* window) 
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    // A connection of its own, so that the pixels can be sent from another thread than the one that reads the window's
+    // events, and waiting for the server never holds those up.
     auto connection = std::make_unique<Connection>();
-    connection->display = info.info.x11.display;
+    connection->display = XOpenDisplay(DisplayString(info.info.x11.display));
+    if (connection->display == nullptr) return nullptr;
     connection->window = info.info.x11.window;
     if (XShmQueryExtension(connection->display) != True) return nullptr;
     XWindowAttributes attributes;

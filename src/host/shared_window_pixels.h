@@ -1,5 +1,6 @@
 // A window's pixels kept in memory that the X server reads itself, in two buffers, so that the server copies one
-// picture to the screen while the program draws and converts the next instead of being waited for.
+// picture to the screen while the program draws and converts the next instead of being waited for. One thread at a time
+// may use it.
 #pragma once
 
 #include <array>

@@ -130,7 +130,7 @@ std::array<std::uint32_t, 256> RandomPalette(std::minstd_rand& random) {
 }
 
 // Shows frames of each fit one after another, each changed a little from the one before, and holds what the window
-// shows after each against what it should.
+// shows after each against what it should. `shown` reads the window, given what it should show.
 template <typename ReadWindow>
 void ShowFramesOneAfterAnother(std::span<const Fit> fits, ReadWindow shown) {
     std::minstd_rand random(7);
@@ -145,51 +145,56 @@ void ShowFramesOneAfterAnother(std::span<const Fit> fits, ReadWindow shown) {
         for (std::uint8_t& pixel : pixels) pixel = static_cast<std::uint8_t>(random() % 4 == 0 ? 1 : random());
 
         const auto show = [&] { display.Present({pixels.data(), frame, frame.width}, palette); };
+        const auto showsTheFrame = [&](host::Size window) -> testing::AssertionResult {
+            const std::vector<std::uint32_t> expected = Expected(pixels, frame, shape, palette, window);
+            if (shown(expected) == expected) return testing::AssertionSuccess();
+            return testing::AssertionFailure() << "the window shows another picture";
+        };
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         // A few rows in the middle, then the last row alone, then nothing, then the colours alone.
         for (int row = frame.height / 3; row < frame.height / 3 + 3; ++row) pixels[row * frame.width + 2] ^= 0x5A;
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         // A block of rows from an odd one, which may fall to several bands.
         for (int row = frame.height / 4 | 1; row < frame.height * 3 / 4; ++row) pixels[row * frame.width + 1] ^= 0x3C;
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         pixels.back() ^= 0xA5;
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         // The first row, then the rows changed two frames before, which one of two buffers may still lack.
         pixels.front() ^= 0x77;
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         pixels[pixels.size() / 2] ^= 0x11;
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         palette = RandomPalette(random);
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, window));
+        ASSERT_TRUE(showsTheFrame(window));
         // A window of another size is painted anew, bars and all.
         SDL_SetWindowSize(SDL_GetWindowFromID(1), window.width + 7, window.height + 3);
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, {window.width + 7, window.height + 3}));
+        ASSERT_TRUE(showsTheFrame({window.width + 7, window.height + 3}));
         pixels[pixels.size() / 3] ^= 0x22;
         show();
-        ASSERT_EQ(shown(), Expected(pixels, frame, shape, palette, {window.width + 7, window.height + 3}));
+        ASSERT_TRUE(showsTheFrame({window.width + 7, window.height + 3}));
     }
 }
 
 TEST(Display, ShowsEveryFrameAsAWholeThoughOnlyChangesAreSent) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ShowFramesOneAfterAnother(Fits, Window);
+    ShowFramesOneAfterAnother(Fits, [](const std::vector<std::uint32_t>&) { return Window(); });
 }
 
-// What the X server holds for the window, asked of it after everything sent before.
+// What the X server holds for the window.
 std::vector<std::uint32_t> WindowOnTheServer() {
     SDL_Window* window = SDL_GetWindowFromID(1);
     SDL_SysWMinfo info;
@@ -213,7 +218,15 @@ TEST(Display, OnAnXServerTooEveryFrameIsShownWhole) {
     const VirtualDesktop desktop(1280, 1024);
     SDL_setenv("DISPLAY", desktop.Name().c_str(), 1);
     SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
-    ShowFramesOneAfterAnother(Fits, WindowOnTheServer);
+    // The picture is sent while the program goes on, so it is given a while to arrive.
+    ShowFramesOneAfterAnother(Fits, [](const std::vector<std::uint32_t>& expected) {
+        std::vector<std::uint32_t> shown = WindowOnTheServer();
+        for (int wait = 0; wait < 2000 && shown != expected; ++wait) {
+            SDL_Delay(1);
+            shown = WindowOnTheServer();
+        }
+        return shown;
+    });
 }
 
 TEST(Display, AModeSetShowsTheWholeFrameAgain) {
