@@ -105,29 +105,9 @@ void FinishStreaming() {
 #endif
 }
 
-// From the sums of four colours for each pixel of a row, their averages in 0x00RRGGBB order, written to the window's
-// memory as `StreamRow` writes.
-void AverageRow(const std::uint32_t* sums, int width, std::uint32_t opaque, std::uint32_t* to) {
-    const auto average = [&](int x) {
-        const std::uint32_t sum = sums[x] >> 2;
-        return (sum >> 4 & 0xFF0000) | (sum >> 2 & 0xFF00) | (sum & 0xFF) | opaque;
-    };
-    int x = 0;
-#if defined(__SSE2__)
-    for (; x < width && reinterpret_cast<std::uintptr_t>(to + x) % 16 != 0; ++x) to[x] = average(x);
-    const __m128i red = _mm_set1_epi32(0xFF0000);
-    const __m128i green = _mm_set1_epi32(0xFF00);
-    const __m128i blue = _mm_set1_epi32(0xFF);
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(opaque));
-    for (; x + 4 <= width; x += 4) {
-        const __m128i sum = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + x)), 2);
-        const __m128i color = _mm_or_si128(
-            _mm_or_si128(_mm_and_si128(_mm_srli_epi32(sum, 4), red), _mm_and_si128(_mm_srli_epi32(sum, 2), green)),
-            _mm_or_si128(_mm_and_si128(sum, blue), alpha));
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + x), color);
-    }
-#endif
-    for (; x < width; ++x) to[x] = average(x);
+// The average of two colours whose channels each fill a byte, each rounded down as a sum divided would be.
+constexpr std::uint32_t AveragePair(std::uint32_t one, std::uint32_t other) {
+    return (one & other) + ((one ^ other) >> 1 & 0x7F7F7F7F);
 }
 
 // Converts one row of the frame, `factor` pixels of the picture to each of the frame's.
@@ -166,6 +146,37 @@ std::array<std::uint32_t, 256> SpreadChannels(std::span<const std::uint32_t, 256
         return (rgb >> 16 & 0xFF) << 2 * ChannelBits | (rgb >> 8 & 0xFF) << ChannelBits | (rgb & 0xFF);
     });
     return spread;
+}
+
+// Converts one row of the frame, or two, into a row of a picture at most half as small, each of whose pixels stands
+// for one or two of the frame's pixels side by side, in each of those rows. `paired` lists the pixels that stand for
+// two; `packSum` makes one pixel of the sum of four spread colours.
+template <bool TwoRows, typename PackSum>
+void NarrowRow(const std::uint8_t* top, const std::uint8_t* bottom, int width, std::span<const std::uint16_t> paired,
+               const std::uint32_t* colors, const std::uint32_t* spread, PackSum packSum, std::uint32_t* row) {
+    int x = 0;
+    int source = 0;
+    const auto singles = [&](int end) {
+        for (; x < end; ++x, ++source) {
+            if constexpr (TwoRows) {
+                row[x] = AveragePair(colors[top[source]], colors[bottom[source]]);
+            } else {
+                row[x] = colors[top[source]];
+            }
+        }
+    };
+    for (const int pair : paired) {
+        singles(pair);
+        if constexpr (TwoRows) {
+            row[x] = packSum(spread[top[source]] + spread[top[source + 1]] + spread[bottom[source]] +
+                             spread[bottom[source + 1]]);
+        } else {
+            row[x] = AveragePair(colors[top[source]], colors[top[source + 1]]);
+        }
+        ++x;
+        source += 2;
+    }
+    singles(width);
 }
 
 }  // namespace
@@ -399,6 +410,9 @@ void Display::FitLayout(Size frame, Size windowSize) {
         return std::ranges::all_of(spans, [](Span span) { return span.end - span.first <= 2; });
     };
     layout.narrow = narrow(layout.columns) && narrow(layout.rows);
+    for (int x = 0; x < picture.width; ++x) {
+        if (layout.columns[x].end - layout.columns[x].first == 2) layout.pairedColumns.push_back(x);
+    }
 }
 
 Display::Rows Display::PictureRowsShowing(Rows changed) const {
@@ -462,42 +476,29 @@ Display::Rows Display::Shrink(const IndexedFrame& frame, Rows changed, std::span
     const int width = layout.picture.width;
     const Rows shown = PictureRowsShowing(changed);
     rowBuffer.resize(width);
-    if (layout.narrow) {
-        // A span of one pixel is taken twice, which leaves every average as it is and makes each a sum of four: two
-        // of each of two rows, which are summed across first.
+    // Averages of two colours can be taken channel by channel in one sum where each channel fills a byte.
+    const bool bytes = format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0 && redShift % 8 == 0 &&
+                       greenShift % 8 == 0 && blueShift % 8 == 0;
+    // Where the picture is wider than the frame, a column of the frame may stand for two of the picture.
+    if (layout.narrow && bytes && width <= frame.size.width) {
+        const std::array<std::uint32_t, 256> colors = ColorsFor(format, palette);
         const std::array<std::uint32_t, 256> spread = SpreadChannels(palette);
-        const Span* columns = layout.columns.data();
-        std::vector<std::uint32_t>& sums = spanSums;
-        sums.resize(width);
-        std::uint32_t* sum = sums.data();
+        const auto packSum = [&](std::uint32_t sum) {
+            const std::uint32_t average = sum >> 2;
+            return pack(average >> 2 * ChannelBits & ChannelMask, average >> ChannelBits & ChannelMask,
+                        average & ChannelMask);
+        };
         std::uint32_t* row = rowBuffer.data();
-        const bool usual = redShift == 16 && greenShift == 8 && blueShift == 0;
         for (int y = shown.first; y < shown.end; ++y) {
             const auto [top, end] = layout.rows[y];
             const std::uint8_t* first = RowOf(frame, top);
             const std::uint8_t* second = RowOf(frame, end - 1);
             if (first == second) {
-                for (int x = 0; x < width; ++x) {
-                    sum[x] = (spread[first[columns[x].first]] + spread[first[columns[x].end - 1]]) << 1;
-                }
+                NarrowRow<false>(first, first, width, layout.pairedColumns, colors.data(), spread.data(), packSum, row);
             } else {
-                for (int x = 0; x < width; ++x) {
-                    const int left = columns[x].first;
-                    const int right = columns[x].end - 1;
-                    sum[x] = spread[first[left]] + spread[first[right]] + spread[second[left]] + spread[second[right]];
-                }
+                NarrowRow<true>(first, second, width, layout.pairedColumns, colors.data(), spread.data(), packSum, row);
             }
-            std::uint32_t* out = RowOf(target, layout.corner.y + y) + layout.corner.x;
-            if (usual) {
-                AverageRow(sum, width, opaque, out);
-            } else {
-                for (int x = 0; x < width; ++x) {
-                    const std::uint32_t average = sum[x] >> 2;
-                    row[x] = pack(average >> 2 * ChannelBits & ChannelMask, average >> ChannelBits & ChannelMask,
-                                  average & ChannelMask);
-                }
-                StreamRow(row, width, out);
-            }
+            StreamRow(row, width, RowOf(target, layout.corner.y + y) + layout.corner.x);
         }
         FinishStreaming();
         return shown;

@@ -92,6 +92,7 @@ private:
         std::vector<Span> rows;     // for each row of the picture
         bool shrinks = false;       // whether a pixel of the picture stands for more than one of the frame
         bool narrow = false;        // whether none stands for more than two in either direction
+        std::vector<std::uint16_t> pairedColumns;  // of the picture, each standing for two of the frame's
     };
 
     // Rows of the frame that changed since it was last shown, [first, end); empty when none did.
@@ -147,7 +148,6 @@ private:
     std::condition_variable handed;
     std::thread presenter;
     std::vector<std::uint32_t> rowBuffer;  // one row of the picture, converted
-    std::vector<std::uint32_t> spanSums;   // two rows of the frame, summed across the picture's columns
     PointerMode pointerMode = PointerMode::Free;
     Size centeredIn;  // the window's size when the pointer was last put in its middle
 };

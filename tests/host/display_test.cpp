@@ -120,6 +120,8 @@ constexpr Fit Fits[] = {
     {{1280, 960}, {8, 6}, {602, 451}},
     {{640, 400}, {8, 6}, {640, 480}},
     {{320, 400}, {8, 6}, {641, 483}},
+    // Wider than the frame, and not as high.
+    {{320, 400}, {8, 6}, {500, 375}},
 };
 
 std::array<std::uint32_t, 256> RandomPalette(std::minstd_rand& random) {
