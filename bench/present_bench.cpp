@@ -1,5 +1,6 @@
 // What it costs to show one frame in a window, against the bare loop over the larger of the frame and the picture.
-// Every frame differs from the one before in every row.
+// Every frame differs from the one before in every row. Where the window's pixels are sent from a thread of their own,
+// each frame waits for the one before it to be sent, so the time is that of the sending.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>

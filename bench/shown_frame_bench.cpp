@@ -1,6 +1,6 @@
-// The real program in a window on an X server of its own: what a frame costs from the start of its drawing until it is
-// on the screen, against the bare loop over the larger of the frame and the picture in the window; and the share of a
-// core that it takes while nothing moves.
+// The real program in a window on an X server of its own: the time from one frame to the next when each is drawn and
+// shown, against the bare loop over the larger of the frame and the picture in the window; and the share of a core
+// that it takes while nothing moves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

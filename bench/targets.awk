@@ -57,7 +57,7 @@ END {
     row("Program: resident with music playing, MB", figure("Playing", "resident_mb"), "<=", 100)
     row("Program: share of one core at 640 x 400, %", figure("Playing", "core_percent"), "<=", 10)
 
-    # On an X server of the benchmark's own: the frame from the start of its drawing until it is on the screen.
+    # On an X server of the benchmark's own: the time from one frame to the next, each drawn and shown.
     split("1366/768/1280/800 1920/1080/1280/800 1920/1080/640/400 1920/1080/1280/1024", cases, " ")
     for (i = 1; i in cases; ++i) {
         split(cases[i], size, "/")
