@@ -220,6 +220,7 @@ TEST(Display, OnAnXServerTooEveryFrameIsShownWhole) {
     const VirtualDesktop desktop(1280, 1024);
     SDL_setenv("DISPLAY", desktop.Name().c_str(), 1);
     SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // no session bus here, which the library would look for
     // The picture is sent while the program goes on, so it is given a while to arrive.
     ShowFramesOneAfterAnother(Fits, [](const std::vector<std::uint32_t>& expected) {
         std::vector<std::uint32_t> shown = WindowOnTheServer();
