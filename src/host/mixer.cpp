@@ -16,6 +16,14 @@ constexpr float GainEasing = 1.0f / 64;
 // This near, the easing ends. A gain that crept on towards 0 would stick at a denormal, which is very slow to mix with.
 constexpr float InaudibleGain = 1.0f / 65536;
 
+// Rounds half away from zero, as std::lround does, without a call for each value: in double, adding the half to a float
+// of at most 32767 is exact.
+std::int16_t ToSampleValue(float value) {
+    const float scaled = std::clamp(value, -1.0f, 1.0f) * INT16_MAX;
+    if (std::isnan(scaled)) return 0;
+    return static_cast<std::int16_t>(static_cast<double>(scaled) + std::copysign(0.5, static_cast<double>(scaled)));
+}
+
 }  // namespace
 
 Sample::Sample(std::span<const std::uint8_t> bytes, SampleType type)
@@ -82,21 +90,51 @@ void Mixer::HoldMusic(bool hold) {
     musicHeld = hold;
 }
 
-void Mixer::MixInto(std::span<float> sum, Channel& channel) {
-    for (std::size_t i = 0; i < sum.size() && channel.sample; i += 2) {
-        const Sample& sample = *channel.sample;
-        const std::size_t frames = sample.Frames();
-        const auto frame = static_cast<std::size_t>(channel.position);
+// A mono sample is heard alike on both sides, so each of its frames is looked up and interpolated once. A channel
+// whose gains have settled skips the easing, which would add nothing to them. The moving values are kept in locals,
+// which the sum could not overwrite.
+template <std::size_t Sides>
+void Mixer::MixFrames(std::span<float> sum, Channel& channel) {
+    const Sample& sample = *channel.sample;
+    const std::size_t frames = sample.Frames();
+    const auto end = static_cast<double>(frames);
+    const double step = channel.step;
+    const float wanted[2] = {channel.wantedGains[0], channel.wantedGains[1]};
+    float gains[2] = {channel.gains[0], channel.gains[1]};
+    const bool easing = gains[0] != wanted[0] || gains[1] != wanted[1];
+    double position = channel.position;
+    bool ended = false;
+    for (std::size_t i = 0; i < sum.size(); i += 2) {
+        const auto frame = static_cast<std::size_t>(position);
         const std::size_t next = frame + 1 < frames ? frame + 1 : (channel.looped ? 0 : frame);
-        const auto between = static_cast<float>(channel.position - static_cast<double>(frame));
-        for (const std::size_t side : {0, 1}) {
-            channel.gains[side] += (channel.wantedGains[side] - channel.gains[side]) * GainEasing;
-            sum[i + side] += channel.gains[side] * std::lerp(sample.At(frame, side), sample.At(next, side), between);
+        const auto between = static_cast<float>(position - static_cast<double>(frame));
+        const float left = std::lerp(sample.ValueAt(frame * Sides), sample.ValueAt(next * Sides), between);
+        const float right =
+            Sides == 1 ? left : std::lerp(sample.ValueAt(frame * Sides + 1), sample.ValueAt(next * Sides + 1), between);
+        if (easing) {
+            for (const std::size_t side : {0, 1}) gains[side] += (wanted[side] - gains[side]) * GainEasing;
         }
-        channel.position += channel.step;
-        if (channel.position < static_cast<double>(frames)) continue;
-        channel.position = std::fmod(channel.position, static_cast<double>(frames));
-        if (!channel.looped) channel.sample = nullptr;
+        sum[i] += gains[0] * left;
+        sum[i + 1] += gains[1] * right;
+        position += step;
+        if (position < end) continue;
+        position = std::fmod(position, end);
+        if (!channel.looped) {
+            ended = true;
+            break;
+        }
+    }
+    channel.position = position;
+    std::ranges::copy(gains, channel.gains);
+    if (ended) channel.sample = nullptr;
+}
+
+void Mixer::MixInto(std::span<float> sum, Channel& channel) {
+    if (!channel.sample) return;
+    if (channel.sample->Sides() == 1) {
+        MixFrames<1>(sum, channel);
+    } else {
+        MixFrames<2>(sum, channel);
     }
     for (const std::size_t side : {0, 1}) {
         const float wanted = channel.wantedGains[side];
@@ -113,9 +151,7 @@ void Mixer::RenderBlock(std::span<std::int16_t> output) {
         for (float& value : sum) value *= musicGain;
     }
     for (Channel& channel : channels) MixInto(sum, channel);
-    std::ranges::transform(sum, output.begin(), [](float value) {
-        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * INT16_MAX));
-    });
+    std::ranges::transform(sum, output.begin(), ToSampleValue);
 }
 
 void Mixer::Render(std::span<std::int16_t> output) {

@@ -17,9 +17,10 @@ public:
     Sample(std::span<const std::uint8_t> bytes, SampleType type);
 
     std::size_t Frames() const { return values.size() / sides; }
+    std::size_t Sides() const { return sides; }
 
-    // From -1 to 1. Side 0 is left, 1 right.
-    float At(std::size_t frame, std::size_t side) const { return values[frame * sides + side % sides] / 32768.0f; }
+    // From -1 to 1, by place: a frame's sides follow one another, left first.
+    float ValueAt(std::size_t index) const { return values[index] / 32768.0f; }
 
 private:
     std::size_t sides;
@@ -81,6 +82,8 @@ private:
     void Apply(Channel& channel, const Playback& playback) const;
     void RenderBlock(std::span<std::int16_t> output);
     static void MixInto(std::span<float> sum, Channel& channel);
+    template <std::size_t Sides>
+    static void MixFrames(std::span<float> sum, Channel& channel);
 
     const int rate;
     mutable std::mutex lock;
