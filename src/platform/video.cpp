@@ -30,12 +30,14 @@ constexpr const char* WindowTitle = "BRASK (Jul  4 2001)";
 
 std::unique_ptr<host::Display> Window;
 bool FullscreenOnly = false;  // the output that "-noptc" chooses
+// The palette waiting to be shown, and how many presentations still have to upload it: an upload sends the whole
+// picture again in its colours, for a desktop that may have lost what the window showed without saying so.
 std::array<std::uint32_t, 256> PaletteEntries{};
+int PalettePending = 0;
 
 FConsoleVariable vid_noptc("vid_noptc", "0", CVF_CONFIG);
 FConsoleVariable vid_nummodes("vid_nummodes", "0", CVF_LOCKED);
-// Asks for the whole picture to be sent again with its colours on every frame, not only the rows that changed, for a
-// desktop that loses what a window showed without saying so.
+// Asks for an upload of the palette with every frame, and so for the whole picture instead of the rows that changed.
 FConsoleVariable vid_palettehack("vid_palettehack", "0", CVF_CONFIG);
 
 FConsoleVariable fullscreen("fullscreen", "1", CVF_CONFIG, [](FConsoleVariable& self) {
@@ -129,13 +131,19 @@ void I_QueueModeChange(const ScreenMode& mode) {
 }
 
 void I_UploadPalette(const std::uint32_t* colors) {
-    if (colors != nullptr) std::copy_n(colors, PaletteEntries.size(), PaletteEntries.begin());
+    if (colors == nullptr) return;
+    std::copy_n(colors, PaletteEntries.size(), PaletteEntries.begin());
+    ++PalettePending;
 }
 
 void I_ShowSurface(const Surface& screen) {
+    if (vid_palettehack.IsOn()) PalettePending = PalettePending > 0 ? PalettePending + 1 : 1;
     if (!Window || NoBlit) return;
+    // At most one upload for each frame.
+    const bool upload = PalettePending > 0;
+    if (upload) --PalettePending;
     FatalOnDisplayError([&] {
         Window->Present({screen.Pixels, {screen.Width, screen.Height}, screen.RowBytes}, PaletteEntries,
-                        vid_palettehack.IsOn() ? host::Display::Sending::Everything : host::Display::Sending::Changes);
+                        upload ? host::Display::Sending::Everything : host::Display::Sending::Changes);
     });
 }

@@ -7,6 +7,7 @@
 
 #include "core/console/command.h"
 #include "game/demos/recorder.h"
+#include "render/palette/palette.h"
 #include "support/another_process.h"
 #include "support/running_game.h"
 
@@ -45,25 +46,50 @@ TEST(Video, ATimedDemoWithNoBlitDrawsItsFramesButShowsNone) {
 }
 
 // Another output may draw over the window without a word to the program, which then shows only the rows that change,
-// unless vid_palettehack asks for the whole picture with every frame.
-TEST(Video, ThePaletteHackSendsTheWholePictureWithEveryFrame) {
-    RunningGame game({"-width", "320", "-height", "200"});
-    game.RunTics(2);
-    SDL_Surface& surface = *SDL_GetWindowSurface(SDL_GetWindowFromID(1));
-    const auto scribbledPixelsLeftAfterATic = [&] {
-        SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0xFF, 0, 0xFF));
+// unless the palette was uploaded since the last frame or vid_palettehack asks for an upload with every frame: an
+// upload sends the whole picture in its colours.
+class Scribbling {
+public:
+    Scribbling() {
+        game.RunTics(2);
+        surface = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+    }
+
+    // Draws over the whole window, runs a tic and counts what is left of that.
+    int PixelsLeftAfterATic() {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xFF, 0, 0xFF));
         game.RunTics(1);
         int scribbled = 0;
-        for (int y = 0; y < surface.h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
-                                                                     y * surface.pitch);
-            for (int x = 0; x < surface.w; ++x) scribbled += (row[x] & 0xFFFFFF) == 0xFF00FF;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                     y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) scribbled += (row[x] & 0xFFFFFF) == 0xFF00FF;
         }
         return scribbled;
-    };
-    EXPECT_GT(scribbledPixelsLeftAfterATic(), 0);
+    }
+
+private:
+    RunningGame game{{"-width", "320", "-height", "200"}};
+    SDL_Surface* surface = nullptr;
+};
+
+TEST(Video, ThePaletteHackSendsTheWholePictureWithEveryFrame) {
+    Scribbling window;
+    EXPECT_GT(window.PixelsLeftAfterATic(), 0);
     C_ExecuteText("vid_palettehack 1");
-    EXPECT_EQ(scribbledPixelsLeftAfterATic(), 0);
+    EXPECT_EQ(window.PixelsLeftAfterATic(), 0);
+    EXPECT_EQ(window.PixelsLeftAfterATic(), 0);
+}
+
+// Each upload is carried out by one presentation, even when the colours did not change.
+TEST(Video, TwoPaletteUploadsBeforeAFrameLeaveOneForTheNext) {
+    Scribbling window;
+    EXPECT_GT(window.PixelsLeftAfterATic(), 0);
+    V_ApplyBlend(0, 0, 0, 0);
+    V_ApplyBlend(0, 0, 0, 0);
+    EXPECT_EQ(window.PixelsLeftAfterATic(), 0);
+    EXPECT_EQ(window.PixelsLeftAfterATic(), 0);
+    EXPECT_GT(window.PixelsLeftAfterATic(), 0);
 }
 
 }  // namespace
