@@ -205,6 +205,8 @@ Display::~Display() {
     StopPresenter();
     shared.reset();
     if (sharedFormat != nullptr) SDL_FreeFormat(sharedFormat);
+    // The program is ending because the desktop has gone, and the window went with it.
+    if (SharedWindowPixels::ServerLost()) return;
     if (window != nullptr) {
         SetPointerMode(PointerMode::Free);
         SDL_DestroyWindow(window);

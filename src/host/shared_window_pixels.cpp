@@ -8,8 +8,33 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <atomic>
+
 namespace host {
 namespace {
+
+// Losing the X server ends the program, which the library does as soon as it notices, on whichever thread and
+// connection that is. On this connection, which may notice first on the presenting thread or again during the exit that
+// the window's own connection began, it only stops the sending: what the server would have shown goes nowhere, and the
+// window's connection ends the program in the usual way.
+std::atomic<::Display*> OwnConnection = nullptr;
+std::atomic<bool> Lost = false;
+XIOErrorHandler OtherConnectionsLost = nullptr;
+
+int NoteConnectionLost(::Display* display) {
+    Lost = true;
+    if (display == OwnConnection.load()) return 0;
+    return OtherConnectionsLost != nullptr ? OtherConnectionsLost(display) : 0;
+}
+
+void LeaveConnectionLost(::Display* /*display*/, void* /*unused*/) {}
+
+void WatchForConnectionLost(::Display* display) {
+    static const XIOErrorHandler previous = XSetIOErrorHandler(NoteConnectionLost);
+    OtherConnectionsLost = previous;
+    XSetIOErrorExitHandler(display, LeaveConnectionLost, nullptr);
+    OwnConnection = display;
+}
 
 // Set by the error handler that stands in while a buffer is offered to the server, which refuses memory it cannot
 // share (on another machine, say) with an error rather than an answer.
@@ -30,8 +55,10 @@ struct SharedWindowPixels::Connection {
     GC gc = nullptr;
 
     ~Connection() {
+        if (display == nullptr || Lost) return;  // nothing would answer
         if (gc != nullptr) XFreeGC(display, gc);
-        if (display != nullptr) XCloseDisplay(display);
+        XCloseDisplay(display);
+        OwnConnection = nullptr;
     }
 };
 
@@ -42,7 +69,7 @@ struct SharedWindowPixels::Buffer {
     bool attached = false;
 
     ~Buffer() {
-        if (attached) XShmDetach(display, &segment);
+        if (attached && !Lost) XShmDetach(display, &segment);
         if (segment.shmaddr != nullptr) shmdt(segment.shmaddr);
         if (image != nullptr) {
             image->data = nullptr;  // the segment's, not the image's own
@@ -60,6 +87,7 @@ std::unique_ptr<SharedWindowPixels> SharedWindowPixels::For(SDL_Window* window) 
     auto connection = std::make_unique<Connection>();
     connection->display = XOpenDisplay(DisplayString(info.info.x11.display));
     if (connection->display == nullptr) return nullptr;
+    WatchForConnectionLost(connection->display);
     connection->window = info.info.x11.window;
     if (XShmQueryExtension(connection->display) != True) return nullptr;
     XWindowAttributes attributes;
@@ -73,13 +101,15 @@ std::unique_ptr<SharedWindowPixels> SharedWindowPixels::For(SDL_Window* window) 
     return std::unique_ptr<SharedWindowPixels>(new SharedWindowPixels(std::move(connection)));
 }
 
+bool SharedWindowPixels::ServerLost() { return Lost; }
+
 SharedWindowPixels::SharedWindowPixels(std::unique_ptr<Connection> connection) : connection(std::move(connection)) {}
 
 SharedWindowPixels::~SharedWindowPixels() { Release(); }
 
 void SharedWindowPixels::Release() {
     // The server may still be reading the front buffer.
-    if (buffers[0] != nullptr) XSync(connection->display, False);
+    if (buffers[0] != nullptr && !Lost) XSync(connection->display, False);
     for (auto& buffer : buffers) buffer.reset();
     back = 0;
 }

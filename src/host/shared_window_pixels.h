@@ -23,6 +23,8 @@ class SharedWindowPixels {
 public:
     // Null unless the window is on an X server that shares memory with the program and keeps its pixels as 0x00RRGGBB.
     static std::unique_ptr<SharedWindowPixels> For(SDL_Window* window);
+    // Whether the X server of such a window has gone away, after which a request to it would wait for ever.
+    static bool ServerLost();
     ~SharedWindowPixels();
     SharedWindowPixels(const SharedWindowPixels&) = delete;
     SharedWindowPixels& operator=(const SharedWindowPixels&) = delete;

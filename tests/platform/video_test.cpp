@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "render/palette/palette.h"
 #include "support/another_process.h"
 #include "support/running_game.h"
+#include "support/virtual_desktop.h"
 
 namespace {
 
@@ -90,6 +92,18 @@ TEST(Video, TwoPaletteUploadsBeforeAFrameLeaveOneForTheNext) {
     EXPECT_EQ(window.PixelsLeftAfterATic(), 0);
     EXPECT_EQ(window.PixelsLeftAfterATic(), 0);
     EXPECT_GT(window.PixelsLeftAfterATic(), 0);
+}
+
+// The window's pixels go to the desktop over a connection of their own, and losing the desktop under them ends the
+// program as losing it anywhere else does.
+TEST(Video, TheProgramEndsWhenItsDesktopGoesAway) {
+    auto desktop = std::make_unique<VirtualDesktop>(1280, 1024);
+    Program program;
+    desktop->Host(program);
+    program.Start({"-width", "1280", "-height", "1024", "+fullscreen", "0"});
+    ASSERT_TRUE(program.AwaitLogged("Landing Stage"));
+    desktop.reset();
+    EXPECT_EQ(program.Wait(20).exitCode, 1);
 }
 
 }  // namespace
