@@ -288,16 +288,16 @@ void Display::PresentThroughSharedPixels(const IndexedFrame& frame, std::span<co
     Size size;
     SDL_GetWindowSize(window, &size.width, &size.height);
     const bool moved = !(layout.frame == frame.size) || !(layout.window == size);
-    if (moved || !(sharedSize == size)) {
-        // New buffers are black, which paints the bars around the picture once and for all.
+    if (moved) {
+        // New buffers are black, which paints the bars around the picture once and for all. They are always of the
+        // size of the layout's window.
         if (!shared->Resize(size.width, size.height)) {
             StopPresenter();
             shared.reset();
             return PresentThroughWindowSurface(frame, palette, sending);
         }
-        sharedSize = size;
+        FitLayout(frame.size, size);
     }
-    if (moved) FitLayout(frame.size, size);
     const bool whole = moved || windowStale || sending == Sending::Everything;
 
     const Rows changed = TakeChangedRows(frame, palette, whole);

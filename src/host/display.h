@@ -134,7 +134,6 @@ private:
     // the window's surface, in the server's own format.
     std::unique_ptr<SharedWindowPixels> shared;
     SDL_PixelFormat* sharedFormat = nullptr;
-    Size sharedSize;
     // A frame handed to the presenting thread, which converts and sends it while the next is drawn. Until it is done,
     // that thread alone uses the shared pixels, the layout and what the window shows.
     struct Handover {

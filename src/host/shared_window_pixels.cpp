@@ -45,6 +45,17 @@ int NoteRefusal(::Display* /*display*/, XErrorEvent* /*error*/) {
     return 0;
 }
 
+// Whether the server takes the segment to read from.
+bool OfferToServer(::Display* display, XShmSegmentInfo& segment) {
+    XSync(display, False);
+    sharingRefused = false;
+    const auto previous = XSetErrorHandler(NoteRefusal);
+    const bool attached = XShmAttach(display, &segment) == True;
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return attached && !sharingRefused;
+}
+
 }  // namespace
 
 struct SharedWindowPixels::Connection {
@@ -116,37 +127,35 @@ void SharedWindowPixels::Release() {
 
 bool SharedWindowPixels::Resize(int width, int height) {
     Release();
-    ::Display* display = connection->display;
     for (auto& buffer : buffers) {
-        buffer = std::make_unique<Buffer>();
-        buffer->display = display;
-        XImage* image = XShmCreateImage(display, connection->visual, connection->depth, ZPixmap, nullptr,
-                                        &buffer->segment, width, height);
-        buffer->image = image;
-        if (image == nullptr || image->bits_per_pixel != 32 || image->byte_order != LSBFirst) break;
-        // Removed at once, so that it goes with the program however that ends; it lasts while either side holds it.
-        buffer->segment.shmid = shmget(IPC_PRIVATE, std::size_t{1} * image->bytes_per_line * height, IPC_CREAT | 0600);
-        if (buffer->segment.shmid < 0) break;
-        void* memory = shmat(buffer->segment.shmid, nullptr, 0);
-        if (memory != reinterpret_cast<void*>(-1)) buffer->segment.shmaddr = image->data = static_cast<char*>(memory);
-        buffer->segment.readOnly = False;
-        if (buffer->segment.shmaddr != nullptr) {
-            XSync(display, False);
-            sharingRefused = false;
-            const auto previous = XSetErrorHandler(NoteRefusal);
-            buffer->attached = XShmAttach(display, &buffer->segment) == True;
-            XSync(display, False);
-            XSetErrorHandler(previous);
-            if (sharingRefused) buffer->attached = false;
+        buffer = NewBuffer(width, height);
+        if (buffer == nullptr) {
+            Release();
+            return false;
         }
-        shmctl(buffer->segment.shmid, IPC_RMID, nullptr);
-        if (!buffer->attached) break;
-    }
-    if (buffers[1] == nullptr || !buffers[1]->attached) {
-        Release();
-        return false;
     }
     return true;
+}
+
+std::unique_ptr<SharedWindowPixels::Buffer> SharedWindowPixels::NewBuffer(int width, int height) const {
+    ::Display* display = connection->display;
+    auto buffer = std::make_unique<Buffer>();
+    buffer->display = display;
+    XImage* image = XShmCreateImage(display, connection->visual, connection->depth, ZPixmap, nullptr, &buffer->segment,
+                                    width, height);
+    buffer->image = image;
+    if (image == nullptr || image->bits_per_pixel != 32 || image->byte_order != LSBFirst) return nullptr;
+
+    XShmSegmentInfo& segment = buffer->segment;
+    segment.shmid = shmget(IPC_PRIVATE, std::size_t{1} * image->bytes_per_line * height, IPC_CREAT | 0600);
+    if (segment.shmid < 0) return nullptr;
+    void* memory = shmat(segment.shmid, nullptr, 0);
+    if (memory != reinterpret_cast<void*>(-1)) segment.shmaddr = image->data = static_cast<char*>(memory);
+    segment.readOnly = False;
+    buffer->attached = segment.shmaddr != nullptr && OfferToServer(display, segment);
+    // Removed at once, so that it goes with the program however that ends; it lasts while either side holds it.
+    shmctl(segment.shmid, IPC_RMID, nullptr);
+    return buffer->attached ? std::move(buffer) : nullptr;
 }
 
 WindowPixels SharedWindowPixels::Back() const {

@@ -44,6 +44,8 @@ private:
     struct Buffer;
 
     explicit SharedWindowPixels(std::unique_ptr<Connection> connection);
+    // A black buffer of this size, which the server has taken to read from; null when it would not.
+    std::unique_ptr<Buffer> NewBuffer(int width, int height) const;
     void Release();
 
     std::unique_ptr<Connection> connection;

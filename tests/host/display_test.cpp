@@ -222,9 +222,10 @@ TEST(Display, OnAnXServerTooEveryFrameIsShownWhole) {
     SDL_setenv("SDL_VIDEODRIVER", "x11", 1);
     SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);  // no session bus here, which the library would look for
     // The picture is sent while the program goes on, so it is given a while to arrive.
+    constexpr int ArrivalMilliseconds = 2000;
     ShowFramesOneAfterAnother(Fits, [](const std::vector<std::uint32_t>& expected) {
         std::vector<std::uint32_t> shown = WindowOnTheServer();
-        for (int wait = 0; wait < 2000 && shown != expected; ++wait) {
+        for (int waited = 0; waited < ArrivalMilliseconds && shown != expected; ++waited) {
             SDL_Delay(1);
             shown = WindowOnTheServer();
         }
