@@ -65,13 +65,14 @@ bool StartSectorEffect(Sector& sector) {
     }
 }
 
-FixedPoint RoughLength(const Line& line) { return P_QuickDistance(line.dx, line.dy); }
+MapDistance RoughLength(const Line& line) { return P_QuickDistance(line.dx, line.dy); }
 
 // An amount of 100 gives about the normal friction; less is mud, more is ice.
 FixedPoint FrictionOf(const Line& line) {
     constexpr int MostAmount = 200;
     constexpr FixedPoint Stickiest = 0xD000;
-    const int amount = line.args[1] != 0 ? std::min<int>(line.args[1], MostAmount) : WholeUnits(RoughLength(line));
+    const int amount =
+        line.args[1] != 0 ? std::min<int>(line.args[1], MostAmount) : static_cast<int>(WholeUnits(RoughLength(line)));
     return std::clamp(Stickiest + amount * 7864 / 128, 0, FixedOne);
 }
 
