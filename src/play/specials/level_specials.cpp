@@ -101,7 +101,8 @@ void SetUpSector(Sector& sector, const Line& line) {
             sector.gravity = static_cast<float>(RoughLength(line) / NormalGravityLength);
             break;
         case SectorSetUpKind::Damage:
-            sector.damage = static_cast<std::int16_t>(WholeUnits(RoughLength(line)));
+            // A line longer than the field can count gives the most.
+            sector.damage = static_cast<std::int16_t>(std::min<std::int64_t>(WholeUnits(RoughLength(line)), INT16_MAX));
             sector.damageKind = 0;
             break;
         case SectorSetUpKind::Sky:
