@@ -45,6 +45,18 @@ TEST(FarBots, ReachOnlyWhatTheyCanWalkTo) {
     }
 }
 
+// The rocket comes straight at the bot, but it is 44700 units away by the quick measure and would take 2128 tics.
+TEST(FarBots, SidestepNoMissileThatIsStillFarOff) {
+    FarBotLevel level;
+    AActor& body = AddBot(level, {100, 100});
+    body.target = &SpawnDummy(level, {29950, 29950});
+    AActor& rocket = *new AActor(Units(29900), Units(29900), Units(32), Rocket);
+    rocket.target = body.target;
+    rocket.velX = rocket.velY = -Units(14);
+    BOT_CombatMove(body);
+    EXPECT_FALSE(Bots[0].dodging);
+}
+
 TEST(FarBots, RevTheSawForATargetAcrossTheMap) {
     FarBotLevel level;
     AActor& body = AddBot(level, {100, 100});
