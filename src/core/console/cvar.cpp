@@ -6,10 +6,12 @@
 #include "core/console/command.h"
 #include "core/console/completion.h"
 #include "core/console/print.h"
+#include "core/errors.h"
 #include "core/text/strings.h"
 #include "core/upcalls.h"
 
 CVarFlags ConfigLoadFlags;
+bool ReadingStoredSettings = false;
 
 namespace {
 
@@ -120,6 +122,7 @@ void FConsoleVariable::ApplyString(std::string_view value) {
 }
 
 void FConsoleVariable::SetAtOnce(std::string_view value) {
+    if (Refuses(value)) return;
     Store(value);
     pendingText.reset();
     flags = flags.Without(CVF_UNCHANGED) | CVF_CHANGED;
@@ -139,6 +142,15 @@ void FConsoleVariable::NotifyChange() {
 }
 
 bool FConsoleVariable::IsWriteProtected() const { return WriteProtectionOn && Has(CVF_LOCKED); }
+
+// A player's value that could not travel to the other nodes would be saved at exit, and refused again at every start.
+bool FConsoleVariable::Refuses(std::string_view value) const {
+    if (!Has(CVF_PLAYERINFO) || UserInfo_CanCarry(*this, value)) return false;
+    constexpr const char* Reason = "User info descriptor too big";
+    if (!ReadingStoredSettings) I_ThrowRecoverable("%s", Reason);
+    C_Warn("%s: %s stays \"%s\"\n", Reason, name.c_str(), text.c_str());
+    return true;
+}
 
 bool FConsoleVariable::Latch(std::string_view value) {
     if (!Has(CVF_NEXTGAME) || !G_IsLatchingCVars()) return false;

@@ -54,11 +54,21 @@ TEST(UserInfo, ChangesTravelAsNetCommands) {
     EXPECT_EQ(Players[0].userInfo.aimDistance, 5000 * 16384);
 }
 
-TEST(UserInfo, HasALimitedLength) {
+// Kept, such a value would be saved at exit and refused again at every start.
+TEST(UserInfo, AValueTooBigToTravelIsRefusedAndTheOldOneKept) {
     TestGame game;
     EXPECT_EQ(RecoverableErrorOf([] { PlayerNameCvar.SetString(std::string(248, 'x')); }), NoError);
     EXPECT_EQ(RecoverableErrorOf([] { PlayerNameCvar.SetString(std::string(249, 'x')); }),
               "User info descriptor too big");
+    EXPECT_EQ(PlayerNameCvar.Text(), std::string(248, 'x'));
+
+    for (FConsoleVariable* cvar :
+         {&autoaim, &PlayerNameCvar, &PlayerColorCvar, &PlayerSkinCvar, &PlayerTeamCvar, &PlayerGenderCvar}) {
+        const std::string before = cvar->Text();
+        const std::string tooBig(253 - cvar->Name().size(), '0');
+        EXPECT_EQ(RecoverableErrorOf([&] { game.Type(cvar->Name() + ' ' + tooBig); }), "User info descriptor too big");
+        EXPECT_EQ(cvar->Text(), before) << cvar->Name();
+    }
 }
 
 TEST(UserInfo, FromAPeerIsNotTrusted) {
