@@ -145,7 +145,7 @@ bool FConsoleVariable::IsWriteProtected() const { return WriteProtectionOn && Ha
 
 // A player's value that could not travel to the other nodes would be saved at exit, and refused again at every start.
 bool FConsoleVariable::Refuses(std::string_view value) const {
-    if (!Has(CVF_PLAYERINFO) || UserInfo_CanCarry(*this, value)) return false;
+    if (!Has(CVF_PLAYERINFO) || UserInfo_CanCarry(*this, UpToNul(value))) return false;
     constexpr const char* Reason = "User info descriptor too big";
     if (!ReadingStoredSettings) I_ThrowRecoverable("%s", Reason);
     C_Warn("%s: %s stays \"%s\"\n", Reason, name.c_str(), text.c_str());
