@@ -6,7 +6,6 @@
 #include "core/console/command.h"
 #include "core/console/completion.h"
 #include "core/console/print.h"
-#include "core/errors.h"
 #include "core/text/strings.h"
 #include "core/upcalls.h"
 
@@ -143,12 +142,16 @@ void FConsoleVariable::NotifyChange() {
 
 bool FConsoleVariable::IsWriteProtected() const { return WriteProtectionOn && Has(CVF_LOCKED); }
 
-// A player's value that could not travel to the other nodes would be saved at exit, and refused again at every start.
+// A player's value that could not travel to the other nodes is refused where it is set. Kept, it would be saved at
+// exit and refused again at every start; raised as an error, it would end the game of whoever typed it. While the
+// stored settings run, the console is not yet drawn, so the refusal goes to standard error as well.
 bool FConsoleVariable::Refuses(std::string_view value) const {
     if (!Has(CVF_PLAYERINFO) || UserInfo_CanCarry(*this, UpToNul(value))) return false;
-    constexpr const char* Reason = "User info descriptor too big";
-    if (!ReadingStoredSettings) I_ThrowRecoverable("%s", Reason);
-    C_Warn("%s: %s stays \"%s\"\n", Reason, name.c_str(), text.c_str());
+    if (ReadingStoredSettings) {
+        C_Warn("User info descriptor too big: %s stays \"%s\"\n", name.c_str(), text.c_str());
+    } else {
+        C_Print(PL_NORMAL, "User info descriptor too big: %s stays \"%s\"\n", name.c_str(), text.c_str());
+    }
     return true;
 }
 

@@ -90,8 +90,8 @@ private:
 // Given to the cvars that "set" creates: CVF_CONFIG while the configuration file runs.
 extern CVarFlags ConfigLoadFlags;
 
-// True while the configuration and autoexec files run. A value that a cvar refuses is then left out with a warning
-// rather than raised as an error, so that a file written by hand or by an older build cannot stop the start.
+// True while the configuration and autoexec files run. A value that a cvar refuses is then left out with a warning on
+// standard error too, since the console is not drawn yet; a file written by hand or by an older build still starts.
 extern bool ReadingStoredSettings;
 
 // The newest first.
