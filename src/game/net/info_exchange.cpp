@@ -30,11 +30,13 @@ std::string Pair(std::string_view key, std::string value) {
     return '\\' + std::string(key) + '\\' + value;
 }
 
+bool Fits(const std::string& pair) { return pair.size() + 1 < DescriptorLimit; }
+
 // A UserInfoCommand or a ServerInfoCommand.
 template <class Command>
 void QueuePair(const char* kind, const std::string& key, std::string_view value) {
     const std::string pair = Pair(key, std::string(value));
-    if (pair.size() + 1 >= DescriptorLimit) I_ThrowRecoverable("%s info descriptor too big", kind);
+    if (!Fits(pair)) I_ThrowRecoverable("%s info descriptor too big", kind);
     Net_Queue(Command{pair});
 }
 
@@ -123,6 +125,10 @@ void UserInfo_BroadcastCvar(const FConsoleVariable& cvar) {
     if (&cvar == &autoaim && autoaim.Number() < 0) return autoaim.SetInt(0);
     if (&cvar == &autoaim && autoaim.Number() > MaxAutoaim) return autoaim.SetInt(MaxAutoaim);
     QueuePair<UserInfoCommand>("User", cvar.Name(), cvar.Text());
+}
+
+bool UserInfo_CanCarry(const FConsoleVariable& cvar, std::string_view text) {
+    return Fits(Pair(cvar.Name(), std::string(text)));
 }
 
 void UserInfo_Format(int player, ByteWriter& stream) {

@@ -10,6 +10,7 @@
 #include "game/net/tic_entries.h"
 #include "game/net/tic_exchange.h"
 #include "support/errors.h"
+#include "support/printed.h"
 #include "support/test_game.h"
 #include "world/bot_record.h"
 #include "world/settings.h"
@@ -54,11 +55,25 @@ TEST(UserInfo, ChangesTravelAsNetCommands) {
     EXPECT_EQ(Players[0].userInfo.aimDistance, 5000 * 16384);
 }
 
-TEST(UserInfo, HasALimitedLength) {
+// Kept, such a value would be saved at exit and refused again at every start; raised as an error, it would end the
+// game of whoever typed it.
+TEST(UserInfo, AValueTooBigToTravelIsRefusedAndTheOldOneKept) {
     TestGame game;
-    EXPECT_EQ(RecoverableErrorOf([] { PlayerNameCvar.SetString(std::string(248, 'x')); }), NoError);
-    EXPECT_EQ(RecoverableErrorOf([] { PlayerNameCvar.SetString(std::string(249, 'x')); }),
-              "User info descriptor too big");
+    PlayerNameCvar.SetString(std::string(248, 'x'));
+    EXPECT_EQ(OutputOf(std::string("name ") + std::string(249, 'y')),
+              "User info descriptor too big: name stays \"" + std::string(248, 'x') + "\"\n");
+    EXPECT_EQ(PlayerNameCvar.Text(), std::string(248, 'x'));
+
+    for (FConsoleVariable* cvar :
+         {&autoaim, &PlayerNameCvar, &PlayerColorCvar, &PlayerSkinCvar, &PlayerTeamCvar, &PlayerGenderCvar}) {
+        const std::string before = cvar->Text();
+        const std::string tooBig(253 - cvar->Name().size(), '0');
+        EXPECT_EQ(RecoverableErrorOf([&] { game.Type(cvar->Name() + ' ' + tooBig); }), NoError) << cvar->Name();
+        EXPECT_EQ(cvar->Text(), before) << cvar->Name();
+    }
+    game.Run(2);
+    EXPECT_EQ(GamePhase, GP_Level);
+    EXPECT_EQ(Players[0].userInfo.name, std::string(248, 'x').substr(0, 15));
 }
 
 TEST(UserInfo, FromAPeerIsNotTrusted) {
