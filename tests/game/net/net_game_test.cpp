@@ -268,6 +268,28 @@ TEST_F(NetGameTest, ANodeThatNamesManyPlayersOutOfRangeIsToldOfOnce) {
     EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 1)\n")) << text;
 }
 
+// Readers take the player from the low 7 bits of the byte. The peer asks for player 2 so until it has been let in.
+TEST_F(NetGameTest, TheHandshakeReadsThePlayerFromItsSevenBits) {
+    constexpr int RoundsWithTheHighBit = 400;
+    Prepare(0);
+    std::atomic<bool> joined = false;
+    std::atomic<int> rounds = 0;
+    std::thread other([&] {
+        for (; !joined; ++rounds, I_SleepMs(5)) {
+            for (std::array<std::uint8_t, MaxPacketLength> bytes{}; peer.Receive(bytes).length != 0;) continue;
+            const std::uint8_t player = rounds < RoundsWithTheHighBit ? 0x81 : 1;
+            Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf("\\name\\Peer\0"s)});
+        }
+    });
+    D_CheckNetGame();
+    joined = true;
+    other.join();
+
+    EXPECT_LT(rounds, RoundsWithTheHighBit);
+    EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 1)\n")) << printed.Text();
+    EXPECT_FALSE(printed.Contains("there is no player")) << printed.Text();
+}
+
 TEST_F(NetGameTest, EscapeBreaksOffTheHandshake) {
     Prepare(0);
     D_QueueEvent({IE_KeyDown, KeyCode::Escape});
