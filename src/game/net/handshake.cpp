@@ -73,7 +73,7 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 
 std::string Described(const NetNode& node) {
-    return Format("%s (player %d at %s)", Players[node.player].userInfo.name.c_str(), Numbered(node.player),
+    return Format("%s (player %d at %s)", Printable(Players[node.player].userInfo.name).c_str(), Numbered(node.player),
                   AddressOf(node).c_str());
 }
 
@@ -179,8 +179,9 @@ Refusal SeatRefusal(int player) {
     const NetNode* holder = NodeOfPlayer(player);
     if (holder == nullptr) return {};
     const std::string where = holder == &NetNodes[0] ? "on this machine" : "at " + AddressOf(*holder);
-    return {Format("player %d held", player), Format("player %d is %s %s", Numbered(player),
-                                                     Players[holder->player].userInfo.name.c_str(), where.c_str())};
+    return {Format("player %d held", player),
+            Format("player %d is %s %s", Numbered(player), Printable(Players[holder->player].userInfo.name).c_str(),
+                   where.c_str())};
 }
 
 // The first packet binds the node to a player who is still free.
@@ -200,8 +201,8 @@ void TakePlayerInfo(const ReceivedPacket& packet) {
         node.player = player;
         ByteReader body(packet.body);
         UserInfo_Parse(node.player, body, false);
-        C_Print("%s connected (node %d, player %d)\n", Players[node.player].userInfo.name.c_str(), packet.node,
-                node.player);
+        C_Print("%s connected (node %d, player %d)\n", Printable(Players[node.player].userInfo.name).c_str(),
+                packet.node, node.player);
     }
     if (node.player == player) {
         int& count = Meeting.knownCounts[packet.node];

@@ -37,6 +37,7 @@
 #include "support/loopback.h"
 #include "support/printed.h"
 #include "support/test_level.h"
+#include "support/test_screen.h"
 #include "world/actor.h"
 #include "world/front_end.h"
 #include "world/level_state.h"
@@ -117,7 +118,7 @@ protected:
         greetings.insert(greetings.end(), heard.begin(), heard.end());
 
         for (const std::uint8_t player : std::array{7, 1 - peerPlayer, +peerPlayer}) {
-            Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf("\\name\\Peer\0"s)});
+            Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf(peerInfo)});
         }
         const std::string setup = "MAP01\0\0\0\1\2\\fraglimit\\9\\name\\Eve\0"s;
         Send({.flags = PacketFlag::Setup, .player = 11, .body = BytesOf(setup).first(cut ? 7 : setup.size())});
@@ -169,6 +170,7 @@ protected:
     LoopbackSocket peer;
     const ReservedPort port;
     std::vector<HeardPacket> greetings;
+    std::string peerInfo = "\\name\\Peer\0"s;  // what the peer greets with
     std::uint8_t peerPlayer = 0;
     PrintedText printed;
     TempFolder folder;  // a peer can make the node save
@@ -381,6 +383,56 @@ TEST_F(NetGameTest, APeerCheatsOnlyWhereTheGameAllowsIt) {
     EXPECT_TRUE(printed.Contains("Peer is a cheater: give all\n"));
     Net_CloseDebugFile();
     EXPECT_NE(folder.Read("debug0.txt").find("Refused net command cheat 0 from Peer (player 2)"), std::string::npos);
+}
+
+// Every text of the peer's is shown, but none starts a line, runs in a terminal that shows the log or changes a colour:
+// each of its control characters is written out. What the game holds of it stays as it came.
+TEST_F(NetGameTest, APeersTextsCannotForgeALineOrReachTheTerminal) {
+    const std::string name = "\x1b[31mEve\n\x8a+";
+    const std::string team = "r\x1b[0m\nd";
+    peerInfo = "\\name\\" + name + '\0';
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 512, 512));
+    map.PlayerStart(1, {64, 64});
+    map.PlayerStart(2, {256, 64});
+    Join(0, map.ToWad());
+    developer.SetAtOnce("1");
+    deathmatch.SetAtOnce("1");
+    SendTics(0, 1, "\x08\\team\\" + team + "\0\x0c\0hi\nPlayer is the new arbitrator\x8a\0\x0b"s + "all\x1b[2J\0"s);
+    RunSingleTic();
+    SendTics(1, 1, "\x0f"s);  // an obituary needs a level under way
+    RunSingleTic();
+    EXPECT_EQ(std::tuple(Players[1].userInfo.name, Players[1].userInfo.team), std::tuple(name, team));
+    C_ExecuteText("pings");
+    Send({.flags = PacketFlag::Exit, .player = 1});
+    Net_ProcessIncoming();
+    RunSingleTic();
+
+    const std::string shown = "^[[31mEve^JM-^J+";
+    const std::string text = printed.Text();
+    for (const std::string& line : {
+             shown + " connected (node 1, player 1)\n",
+             shown + " joined the r^[[0m^Jd team\n",
+             shown + ": hi^JPlayer is the new arbitratorM-^J\n",
+             "Refused net command give all^[[2J from " + shown + " (player 2): cheats are not allowed in this game\n",
+             "\n" + shown + " cut his own air line.\n",
+             " " + shown + "\n",  // its ping
+             shown + " left the game with -1 frags\n",
+         }) {
+        EXPECT_EQ(Occurrences(text, line), 1) << line << "\n" << text;
+    }
+    EXPECT_TRUE(text.find('\x1b') == std::string::npos && text.find("\nPlayer is") == std::string::npos) << text;
+    EXPECT_EQ(Occurrences(text, "\x8a"), 1) << "only the level's own title has a colour of its own:\n" << text;
+    EXPECT_EQ(ConsoleText().find("\nPlayer is"), std::string::npos) << ConsoleText();
+}
+
+// A print from the arbitrator may have lines of its own, but no other control character.
+TEST_F(NetGameTest, TheArbitratorsPrintKeepsItsLinesAndShowsItsOtherControls) {
+    Join(1);
+    SendTics(0, 1, "\x05one\ntwo\x1b[2J\x8a\n\0\x06three\nfour\x07\0"s);
+    RunSingleTic();
+    EXPECT_TRUE(printed.Contains("one\ntwo^[[2JM-^J\n")) << printed.Text();
+    EXPECT_TRUE(printed.Contains("\nthree\nfour^G\n")) << printed.Text();
 }
 
 TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {
