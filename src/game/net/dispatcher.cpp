@@ -123,6 +123,9 @@ std::string RefusalOf(const CheatCommand& command, int /*player*/) {
     return Cheat_CodeAllowed(command.cheat) ? "" : NoCheats;
 }
 std::string RefusalOf(const GiveCommand& /*command*/, int /*player*/) { return C_CheatsAllowed() ? "" : NoCheats; }
+std::string RefusalOf(const MusicCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const PrintCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const CenterPrintCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const ServerInfoCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const ChangeMapCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const AddBotCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }

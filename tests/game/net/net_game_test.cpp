@@ -426,6 +426,28 @@ TEST_F(NetGameTest, APeersTextsCannotForgeALineOrReachTheTerminal) {
     EXPECT_EQ(ConsoleText().find("\nPlayer is"), std::string::npos) << ConsoleText();
 }
 
+// Nothing of ours sends them, and only player 1 may: they speak for the game.
+TEST_F(NetGameTest, OnlyTheArbitratorPrintsOrChangesTheMusic) {
+    Join(0, {}, "-debugfile");
+    Net_OpenDebugFile();
+    SendTics(0, 1,
+             "\x05print-text\n\0"
+             "\x06"
+             "centred-text\0"
+             "\x04"
+             "D_NOSUCH\0"s);
+    RunSingleTic();
+    Net_CloseDebugFile();
+
+    const std::string refused = " from Peer (player 2): only player 1 may send it\n";
+    const std::string log = folder.Read("debug0.txt");
+    for (const char* command : {"print print-text^J", "centred print centred-text", "music D_NOSUCH"}) {
+        EXPECT_NE(log.find("Refused net command "s + command + refused), std::string::npos) << command << "\n" << log;
+    }
+    const std::string text = printed.Text();
+    EXPECT_TRUE(text.find("-text") == std::string::npos && text.find("D_NOSUCH") == std::string::npos) << text;
+}
+
 // A print from the arbitrator may have lines of its own, but no other control character.
 TEST_F(NetGameTest, TheArbitratorsPrintKeepsItsLinesAndShowsItsOtherControls) {
     Join(1);
