@@ -30,6 +30,7 @@
 #include "game/ui/console_state.h"
 #include "game/ui/intermission.h"
 #include "game/ui/messages.h"
+#include "game/ui/status_bar.h"
 #include "platform/tic_clock.h"
 #include "play/combat/damage.h"
 #include "support/errors.h"
@@ -455,6 +456,33 @@ TEST_F(NetGameTest, TheArbitratorsPrintKeepsItsLinesAndShowsItsOtherControls) {
     RunSingleTic();
     EXPECT_TRUE(printed.Contains("one\ntwo^[[2JM-^J\n")) << printed.Text();
     EXPECT_TRUE(printed.Contains("\nthree\nfour^G\n")) << printed.Text();
+}
+
+// As any other cheat in a network game: the node that types it is told it may not, and a peer that sends it all the
+// same is refused on receipt.
+TEST_F(NetGameTest, TheChainsawCheatNeedsAGameThatAllowsCheats) {
+    Join(0);
+    developer.SetAtOnce("1");
+    deathmatch.SetAtOnce("1");
+    const auto typeTheCheat = [] {
+        for (const char key : std::string_view("ulgrinder")) ST_HandleEvent(CharacterPress(key));
+    };
+    const auto armed = [](const PlayerRecord& player) {
+        return player.weaponOwned[Weapon::Chainsaw] || player.powers[Power::Invulnerability] != 0;
+    };
+
+    typeTheCheat();
+    EXPECT_TRUE(printed.Contains("You must run the server with '+set sv_cheats 1' to enable this command.\n"));
+    SendTics(0, 1, "\x0a\x03"s);
+    RunSingleTic();
+    EXPECT_FALSE(armed(Players[0]) || armed(Players[1]));
+    EXPECT_TRUE(printed.Contains("Refused net command cheat 3 from Peer (player 2): cheats are not allowed"));
+
+    sv_cheats.SetAtOnce("1");
+    typeTheCheat();
+    SendTics(1, 1, "\x0a\x03"s);
+    RunSingleTic();
+    EXPECT_TRUE(Players[0].weaponOwned[Weapon::Chainsaw] && Players[1].weaponOwned[Weapon::Chainsaw]);
 }
 
 TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {
