@@ -75,6 +75,14 @@ void ReportRefusal(int player, const std::string& command, const std::string& re
     I_ThrowRecoverable("Unknown net command: %d", static_cast<int>(code));
 }
 
+// In a network game the fault is one peer's, and every node reads the same bytes after it: each passes them over
+// alike, and the game goes on. Elsewhere, as in a demo, it is an error.
+void PassOverUnknown(int player, NetCommandCode code) {
+    const std::string command = std::to_string(static_cast<int>(code));
+    if (!NetGame) RefuseUnknown(player, code, command);
+    ReportRefusal(player, command, "unknown; the rest of the player's commands in this tic are passed over");
+}
+
 // A text from the arbitrator may have lines of its own; each is printable.
 std::string PrintableLines(std::string_view text) {
     std::string lines;
@@ -132,6 +140,10 @@ std::string RefusalOf(const AddBotCommand& /*command*/, int player) { return Onl
 std::string RefusalOf(const RemoveBotsCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const DropPlayerCommand& /*command*/, int /*player*/) { return "only a demo may hold it"; }
 
+bool IsKnown(NetCommandCode code, ByteReader arguments) {
+    return TicEntryCommands::Visit(code, arguments, [](const auto& /*known*/) {});
+}
+
 std::string Refusal(int player, NetCommandCode code, ByteReader arguments) {
     std::string reason;
     TicEntryCommands::Visit(code, arguments, [&](const auto& command) { reason = RefusalOf(command, player); });
@@ -154,6 +166,7 @@ void Proto_RunTicNetCommands(int player, int slot) {
         const ByteSpan command = TakeNetCommand(stream);
         ByteReader arguments(command);
         const auto code = static_cast<NetCommandCode>(arguments.U8());
+        if (!IsKnown(code, arguments)) return PassOverUnknown(player, code);
         if (const std::string reason = Refusal(player, code, arguments); !reason.empty()) {
             ReportRefusal(player, Described(code, arguments), reason);
             continue;

@@ -485,6 +485,25 @@ TEST_F(NetGameTest, TheChainsawCheatNeedsAGameThatAllowsCheats) {
     EXPECT_TRUE(Players[0].weaponOwned[Weapon::Chainsaw] && Players[1].weaponOwned[Weapon::Chainsaw]);
 }
 
+// A code that no command has spoils only the rest of that player's tic, and alike on every node: the game goes on.
+TEST_F(NetGameTest, AnUnknownNetCommandPassesOverTheRestOfItsTic) {
+    Join(0, {}, "-debugfile");
+    Net_OpenDebugFile();
+    SendTics(0, 1, "\x0c\0before\0\x63\x0c\0after\0"s);
+    SendTics(1, 1, "\x0c\0next\0"s);
+    EXPECT_EQ(RecoverableErrorOf([] { RunSingleTic(); }), NoError);
+    RunSingleTic();
+    Net_CloseDebugFile();
+
+    EXPECT_TRUE(printed.Contains("Peer: before\nPeer: next\n")) << printed.Text();
+    EXPECT_FALSE(printed.Contains("after"));
+    EXPECT_NE(folder.Read("debug0.txt")
+                  .find("Refused net command 99 from Peer (player 2): unknown; the rest of "
+                        "the player's commands in this tic are passed over\n"),
+              std::string::npos);
+    EXPECT_TRUE(NetGame && PlayerInGame[1] && gametic == 2);
+}
+
 TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {
     Join(0);
     const UserInfo own = Players[0].userInfo;
