@@ -97,7 +97,7 @@ std::string WaitingFor() {
         const NetNode& node = NetNodes[number];
         if (!node.IsPresent() || node.receivedTics > CommandTic()) continue;
         if (!text.empty()) text += '\n';
-        text += Format("Waiting for %s (%s)...", Players[node.player].userInfo.name.c_str(),
+        text += Format("Waiting for %s (%s)...", Printable(Players[node.player].userInfo.name).c_str(),
                        I_NodeAddressText(number).c_str());
     }
     return text;

@@ -144,7 +144,8 @@ TEST(NetCommands, BotsComeAndGoAtTheTicThatCarriesTheCommand) {
     EXPECT_TRUE(game.printed.Contains("Removed all bots\n"));
 }
 
-// Every node judges a cheat by the shared settings, as the sender's console does, whoever sent it.
+// Every node judges a cheat by the shared settings, as the sender's console does, whoever sent it. The chainsaw asks
+// for no permission in a game alone, but in a network game it is judged as the others are.
 TEST(NetCommands, CheatsRunOnlyWhereTheSenderMayCheat) {
     TestGame game;
     PlayerRecord& sender = Players[0];
@@ -159,9 +160,9 @@ TEST(NetCommands, CheatsRunOnlyWhereTheSenderMayCheat) {
         bool operator==(const Judged&) const = default;
     };
     const std::pair<Rules, Judged> cases[] = {
-        {{"2", false, "0", "0"}, {true, true, true, true}},  {{"4", false, "0", "0"}, {false, false, true, true}},
-        {{"2", true, "0", "0"}, {false, false, true, true}}, {{"2", false, "1", "0"}, {false, false, false, true}},
-        {{"4", true, "1", "1"}, {true, true, true, true}},   {{"5", false, "0", "0"}, {true, true, true, true}},
+        {{"2", false, "0", "0"}, {true, true, true, true}},   {{"4", false, "0", "0"}, {false, false, true, true}},
+        {{"2", true, "0", "0"}, {false, false, true, false}}, {{"2", false, "1", "0"}, {false, false, false, true}},
+        {{"4", true, "1", "1"}, {true, true, true, true}},    {{"5", false, "0", "0"}, {true, true, true, true}},
     };
     for (const auto& [rules, expected] : cases) {
         skill.SetAtOnce(rules.skill);
