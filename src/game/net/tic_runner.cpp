@@ -163,7 +163,8 @@ void TryRunTics() {
     }
     EndTheWait();
 
-    for (int i = 0; i < count; ++i) {
+    // A timed demo that begins within the run has a frame for each of its tics, so the rest of the run is left.
+    for (int i = 0; i < count && !SingleTics; ++i) {
         if (CommandTic() > LowestReceivedTic()) I_ThrowRecoverable("gametic>lowtic");
         do {
             RunOneTic();
