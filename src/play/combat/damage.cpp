@@ -55,7 +55,7 @@ std::optional<int> HurtBot(const AActor& body, const AActor* source, int damage,
     if (SparedAsTeamMate(body, source, cause)) return std::nullopt;
     const int absorbed = std::min(damage / 2, bot.armor);
     bot.armor -= absorbed;
-    return damage - absorbed;
+    return SaturateToInt(std::int64_t{damage} - absorbed);  // wide, as for players
 }
 
 int AbsorbedByArmor(PlayerRecord& player, int damage) {
