@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/console/print.h"
+#include "core/text/strings.h"
 
 std::int32_t TextToInt(std::string_view text) {
     return SaturateToInt(std::strtoll(std::string(text).c_str(), nullptr, 10));
@@ -30,7 +31,7 @@ std::optional<double> ParseFloat(std::string_view text) {
 std::int32_t HexToInt(std::string_view text) {
     const std::string digits(text);
     if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-        C_Print("Bad hex number: %s\n", digits.c_str());
+        C_Print("Bad hex number: %s\n", Printable(digits).c_str());  // a colour may come from another machine
         return 0;
     }
     // Eight digits are a bit pattern, such as a colour with its alpha, so the top bit does not saturate.

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/files/bytes.h"
 #include "core/files/paths.h"
+#include "core/text/strings.h"
 #include "core/wad/directory.h"
 #include "core/wad/namespaces.h"
 #include "host/files.h"
@@ -131,7 +132,8 @@ int W_TryNumForName(const LumpName& name) { return W_FindLumpInNamespace(name, L
 
 int W_GetNumForName(const LumpName& name) {
     const int lump = W_TryNumForName(name);
-    if (lump == NoLump) I_ThrowRecoverable("W_GetNumForName: %s not found!", name.c_str());
+    // A map's name may have come from another machine.
+    if (lump == NoLump) I_ThrowRecoverable("W_GetNumForName: %s not found!", Printable(name.View()).c_str());
     return lump;
 }
 

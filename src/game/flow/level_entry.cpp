@@ -5,6 +5,7 @@
 #include "core/console/print.h"
 #include "core/errors.h"
 #include "core/math/random.h"
+#include "core/text/strings.h"
 #include "core/wad/wad.h"
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
@@ -143,7 +144,8 @@ void G_StartRequestedGame() {
 
 void G_StartGameOnMap(std::string_view mapName) {
     const LumpName name(mapName);
-    if (W_TryNumForName(name) == NoLump) I_ThrowRecoverable("Could not find map %s\n", name.c_str());
+    // The name may be player 1's machine's, from the start of a network game.
+    if (W_TryNumForName(name) == NoLump) I_ThrowRecoverable("Could not find map %s\n", Printable(name.View()).c_str());
 
     R_ResetParticles();
     SettleRules();

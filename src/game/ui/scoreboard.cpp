@@ -29,17 +29,20 @@ constexpr int Margin = 12;  // of the clock above the table, and of the status b
 // In screen pixels: how far the table begins above the middle of the view, but never nearer than this to the top.
 constexpr int TableRise = 48;
 
+// The name and the team come from the player's machine, so they are drawn with their control characters written out:
+// a line break or a colour escape would otherwise draw a row of its own.
 struct ScoreRow {
     Rgb swatch;
     int frags;
-    std::string_view name;
-    std::string_view team;
+    std::string name;
+    std::string team;
     TextColor fragsColor = TextColor::Brick;
     TextColor nameColor = TextColor::Gray;
 };
 
 ScoreRow RowOf(const PlayerRecord& player, const PlayerRecord& shown) {
-    ScoreRow row{player.userInfo.color, player.fragCount, player.userInfo.name, player.userInfo.team};
+    ScoreRow row{player.userInfo.color, player.fragCount, Printable(player.userInfo.name),
+                 Printable(player.userInfo.team)};
     if (&player == &shown) {
         row.fragsColor = row.nameColor = TextColor::Green;
     } else if (DemoPlayback && &player == &LocalPlayer()) {

@@ -9,6 +9,7 @@
 #include "game/net/info_exchange.h"
 #include "game/net/tic_entries.h"
 #include "game/net/tic_exchange.h"
+#include "render/palette/color.h"
 #include "support/errors.h"
 #include "support/printed.h"
 #include "support/test_game.h"
@@ -85,6 +86,12 @@ TEST(UserInfo, FromAPeerIsNotTrusted) {
         Dispatch(NetCommandCode::UserInfo, std::string("\\autoaim\\") + text + '\0', 1);
         EXPECT_EQ(Players[1].userInfo.aimDistance, distance) << text;
     }
+
+    // A colour that is no number is told of, and the peer's text with it is shown, not obeyed.
+    game.printed.Take();
+    Dispatch(NetCommandCode::UserInfo, "\\color\\\x7f\x7f\x7f\x7f 1 2\0"sv, 1);
+    EXPECT_EQ(game.printed.Take(), "Bad hex number: ^?^?^?^?\n");
+    EXPECT_EQ(Players[1].userInfo.color, MakeRgb(0, 0x11, 0x22));
 }
 
 TEST(ServerInfo, ChangesOnlySharedCvarsAndOnlyAtItsTic) {

@@ -121,7 +121,7 @@ protected:
         for (const std::uint8_t player : std::array{7, 1 - peerPlayer, +peerPlayer}) {
             Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf(peerInfo)});
         }
-        const std::string setup = "MAP01\0\0\0\1\2\\fraglimit\\9\\name\\Eve\0"s;
+        const std::string setup = startMap + "\0\0\0\1\2\\fraglimit\\9\\name\\Eve\0"s;
         Send({.flags = PacketFlag::Setup, .player = 11, .body = BytesOf(setup).first(cut ? 7 : setup.size())});
     }
 
@@ -172,6 +172,7 @@ protected:
     const ReservedPort port;
     std::vector<HeardPacket> greetings;
     std::string peerInfo = "\\name\\Peer\0"s;  // what the peer greets with
+    std::string startMap = "MAP01";            // what the peer's setup names, when it is player 1
     std::uint8_t peerPlayer = 0;
     PrintedText printed;
     TempFolder folder;  // a peer can make the node save
@@ -456,6 +457,12 @@ TEST_F(NetGameTest, TheArbitratorsPrintKeepsItsLinesAndShowsItsOtherControls) {
     RunSingleTic();
     EXPECT_TRUE(printed.Contains("one\ntwo^[[2JM-^J\n")) << printed.Text();
     EXPECT_TRUE(printed.Contains("\nthree\nfour^G\n")) << printed.Text();
+}
+
+// Player 1's machine names the map. One that this node lacks ends the game, but its name is not obeyed.
+TEST_F(NetGameTest, AStartMapThatIsMissingIsNamedWithItsControlsWrittenOut) {
+    startMap = "\x1b[2J";
+    EXPECT_EQ(RecoverableErrorOf([&] { Join(1); }), "Could not find map ^[[2J\n");
 }
 
 // As any other cheat in a network game: the node that types it is told it may not, and a peer that sends it all the

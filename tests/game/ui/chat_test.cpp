@@ -6,11 +6,14 @@
 #include "core/console/command.h"
 #include "game/flow/level_exit.h"
 #include "game/flow/responder.h"
+#include "game/ui/status_bar/name_line.h"
 #include "render/view/status_bar_area.h"
 #include "support/legible_pictures.h"
 #include "support/test_game.h"
 #include "world/bot_record.h"
 #include "world/front_end.h"
+#include "world/game_state.h"
+#include "world/level_state.h"
 
 namespace {
 
@@ -154,6 +157,32 @@ TEST_F(Scoreboard, MakesRoomForEveryBot) {
     EXPECT_THAT(Row(47), HasSubstr("ADA"));
     EXPECT_THAT(Row(191, 150), StartsWith("7 "));
     EXPECT_TRUE(R_TakeStatusBarRepaint());
+}
+
+// A name comes from the player's own machine: a line break or a colour escape in it would draw a row of its own, or
+// repaint the rows below, so each control character is written out where the name is drawn.
+TEST_F(Scoreboard, WritesOutTheControlsOfAPeersNameAndTeam) {
+    Join(2, "Bo\n\x8ak9 Fake", 0);
+    Players[2].userInfo.team = "red\nX";
+    teamplay.SetAtOnce("1");
+    C_ExecuteText("+showscores");
+    EXPECT_EQ(Row(58), "0 BO^JM-^JK9 FAKE (RED^JX)");
+    EXPECT_EQ(Row(68), "");
+
+    C_ExecuteText("-showscores");
+    deathmatch.SetAtOnce("0");  // a live deathmatch names nobody
+    NetGame = Multiplayer = true;
+    LevelTime = Seconds(5);
+    ST_StartNameLine();
+    const int y = 100;
+    const auto nameLineRow = [&](int row) {
+        const CanvasLock lock(*ScreenCanvas);
+        ScreenCanvas->FillRect(0, 0, 320, 200, 0);
+        ST_DrawNameLine(Players[2], y);
+        return ReadRow(row);
+    };
+    EXPECT_EQ(nameLineRow(y), "BO^JM-^JK9 FAKE");
+    EXPECT_EQ(nameLineRow(y + 10), "");
 }
 
 TEST_F(Scoreboard, MayStillRunOffTheScreen) {

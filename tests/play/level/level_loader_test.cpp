@@ -163,6 +163,8 @@ TEST(LevelLoader, RefusesAMissingMapOrABareMarker) {
     TestLevel level(wad);
     EXPECT_TRUE(RecoverableErrorOf([] { P_LoadLevel("BARE", 0); }).starts_with("Map BARE is damaged"));
     EXPECT_EQ(RecoverableErrorOf([] { P_LoadLevel("NOWHERE", 0); }), "W_GetNumForName: NOWHERE not found!");
+    // The name may have come from another machine, in a command to change the map.
+    EXPECT_EQ(RecoverableErrorOf([] { P_LoadLevel("\x1b[2J", 0); }), "W_GetNumForName: ^[[2J not found!");
     EXPECT_TRUE(Sectors.empty());
 }
 

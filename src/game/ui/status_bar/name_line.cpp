@@ -1,6 +1,7 @@
 #include "game/ui/status_bar/name_line.h"
 
 #include "core/math/tics.h"
+#include "core/text/strings.h"
 #include "render/canvas/screen.h"
 #include "render/view/border_repaint.h"
 #include "world/level_state.h"
@@ -43,5 +44,5 @@ void ST_DrawNameLine(const PlayerRecord& shown, int y) {
     }
     if (!NetGame || LevelTime > NameLineUntil + FadeTics || (LevelTime < QuietStart && !DemoPlayback)) return;
     DrawCentered(LevelTime < NameLineUntil ? PDM_Translated : PDM_TranslatedTranslucent,
-                 &shown == &LocalPlayer() ? TextColor::Gold : TextColor::Green, y, shown.userInfo.name);
+                 &shown == &LocalPlayer() ? TextColor::Gold : TextColor::Green, y, Printable(shown.userInfo.name));
 }
