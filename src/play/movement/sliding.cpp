@@ -48,10 +48,13 @@ NearestWall FindWallAhead(const AActor& actor) {
     return nearest;
 }
 
-// The line's direction such that the actor is on its right.
-// The quick length of the velocity, which a script may make too long for a FixedPoint.
-FixedPoint Speed(const AActor& actor) { return SaturateToInt(P_QuickDistance(actor.velX, actor.velY)); }
+// A share of the quick length of the velocity. A script may make that length too long for a FixedPoint, and the
+// share is taken of the whole length before it is made to fit.
+FixedPoint ShareOfSpeed(const AActor& actor, FixedPoint share) {
+    return SaturateToInt((P_QuickDistance(actor.velX, actor.velY) * share) >> FractionBits);
+}
 
+// The line's direction such that the actor is on its right.
 BinaryAngle DirectionOf(const Line& line, const AActor& actor) {
     const BinaryAngle angle = R_AngleBetweenPoints(0, 0, line.dx, line.dy);
     return P_SideOfLine(actor.x, actor.y, line) == BackSide ? angle + Angle180 : angle;
@@ -66,7 +69,7 @@ void TurnVelocityAlong(AActor& actor, const Line& line) {
         const BinaryAngle along = DirectionOf(line, actor);
         BinaryAngle between = R_AngleBetweenPoints(0, 0, actor.velX, actor.velY) - along;
         if (between > Angle180) between += Angle180;
-        P_SetVelocity(actor, along, FixedProduct(Speed(actor), Cosine(between)));
+        P_SetVelocity(actor, along, ShareOfSpeed(actor, Cosine(between)));
     }
 }
 
@@ -109,7 +112,7 @@ void P_SlideAlongWalls(AActor& actor) {
 
 void P_BounceWall(AActor& actor) {
     constexpr FixedPoint SpeedKept = FixedOne * 3 / 4;
-    FixedPoint speed = FixedProduct(Speed(actor), SpeedKept);
+    FixedPoint speed = ShareOfSpeed(actor, SpeedKept);
     if (speed < Units(1)) speed = Units(2);
 
     NearestWall wall;

@@ -1,7 +1,10 @@
 #include "play/specials/pushers.h"
 
+#include <algorithm>
+
 #include "core/archive/object_archive.h"
 #include "core/console/cvar.h"
+#include "core/math/convert.h"
 #include "core/math/trig.h"
 #include "play/movement/cells.h"
 #include "play/movement/line_geometry.h"
@@ -60,6 +63,13 @@ Exposure ExposureToWind(const AActor& thing, const Sector& sector) {
     return thing.player->viewZ < surface ? Exposure::None : Exposure::Half;
 }
 
+// A coordinate of a square around a point, kept to one cell beyond the grid on either side.
+FixedPoint WithinGrid(MapDistance coordinate, FixedPoint origin, int cells) {
+    const MapDistance before = MapDistance{origin} - CellSize;
+    const MapDistance after = MapDistance{origin} + MapDistance{cells} * CellSize;
+    return SaturateToInt(std::clamp(coordinate, before, after));
+}
+
 class DPusher final : public DThinker {
     RUNTIME_CLASS(DPusher, DThinker);
 
@@ -96,8 +106,15 @@ public:
 private:
     DPusher() = default;
 
+    // The strength gives the reach, which for a long control line is more than a FixedPoint holds: the square searched
+    // then ends just past the edges of the grid, beyond which there are no cells.
     void PushAroundPoint() const {
-        for (const Cell cell : CellsOver(DBoundingBox::Around(x, y, radius + MaxActorRadius))) {
+        const MapDistance reach = (MapDistance{force.magnitude} << FalloffShift) + MaxActorRadius;
+        const DBoundingBox square{.MaxY = WithinGrid(MapDistance{y} + reach, Blockmap.originY, Blockmap.rows),
+                                  .MinY = WithinGrid(MapDistance{y} - reach, Blockmap.originY, Blockmap.rows),
+                                  .MinX = WithinGrid(MapDistance{x} - reach, Blockmap.originX, Blockmap.columns),
+                                  .MaxX = WithinGrid(MapDistance{x} + reach, Blockmap.originX, Blockmap.columns)};
+        for (const Cell cell : CellsOver(square)) {
             P_ForThingsInBlock(cell, IsPushable, [&](AActor& thing) {
                 P_PushThingFromPoint(thing);
                 return true;
@@ -130,7 +147,7 @@ private:
     PushKind kind{};
     ActorRef source;  // this and the three after `force` are for points only
     Force force;
-    FixedPoint radius = 0;
+    FixedPoint radius = 0;  // as savegames hold it; the reach is taken from the strength
     FixedPoint x = 0;
     FixedPoint y = 0;
     std::int32_t affectee = 0;  // the sector whose push bit switches it on

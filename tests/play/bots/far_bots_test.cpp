@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "play/bots/movement.h"
+#include "play/bots/routes.h"
 #include "play/bots/weapons.h"
 #include "support/arena.h"
 #include "support/bot_match.h"
@@ -55,6 +56,35 @@ TEST(FarBots, SidestepNoMissileThatIsStillFarOff) {
     rocket.velX = rocket.velY = -Units(14);
     BOT_CombatMove(body);
     EXPECT_FALSE(Bots[0].dodging);
+}
+
+// 44700 units by the quick measure is far beyond the 300 within which a bot stops closing in, and it never backs off.
+TEST(FarBots, CloseInOnATargetAcrossTheMap) {
+    FarBotLevel level;
+    AActor& body = AddBot(level, {100, 100});
+    body.target = &SpawnDummy(level, {29900, 29900});
+    constexpr int Tries = 64;
+    int closing = 0;
+    int backing = 0;
+    for (int tries = 0; tries < Tries; ++tries) {
+        Bots[0].forwardMove = 0;
+        Bots[0].strafeTics = 0;
+        BOT_CombatMove(body);
+        closing += Bots[0].forwardMove > 0;
+        backing += Bots[0].forwardMove < 0;
+    }
+    EXPECT_GT(closing, Tries / 2);
+    EXPECT_EQ(backing, 0);
+}
+
+// Node 1 is 44550 units from the goal by the quick measure, node 2 is 1350.
+TEST(FarBots, TakeTheRouteNodeNearestToAFarGoal) {
+    TempFolder folder;
+    UseRoute(folder, {{{200, 200}}, {{29000, 29000}}});
+    FarBotLevel level;
+    const AActor& body = AddBot(level, {100, 100});
+    const AActor& goal = level.Spawn(BlueArmor, {29900, 29900});
+    EXPECT_EQ(BOT_FindGoalNode(body, &goal), 2);
 }
 
 TEST(FarBots, RevTheSawForATargetAcrossTheMap) {

@@ -361,7 +361,7 @@ TEST(MissileFlight, AFlungBallBouncesOffAtThreeQuartersOfItsSpeedHoweverFast) {
     AActor& ball = Hurl(ActorType::PlasmaBall, {100, 100}, 50, 22000);
     ball.velY = Units(22000);
     P_BounceWall(ball);
-    EXPECT_NEAR(std::hypot(InUnits(ball.velX), InUnits(ball.velY)), 24750, 250);
+    EXPECT_NEAR(std::hypot(InUnits(ball.velX), InUnits(ball.velY)), 0.75 * 33000, 25);
 }
 
 TEST(MissileFlight, HurtsAllButItsShootersKind) {

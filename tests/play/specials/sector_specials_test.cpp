@@ -291,6 +291,19 @@ TEST(Pushers, PointsPushOrPullUntilTheyAreRemoved) {
     }
 }
 
+// A point whose strength is taken from a control line 20000 units long reaches 40000 units, more than 32 bits hold.
+TEST(Pushers, APointAsStrongAsALongLineReachesAcrossTheMap) {
+    MapBuilder map;
+    map.Room(Box(0, 0, 24000, 1000), {.special = SECTOR_Push, .tag = 1});
+    map.Line({100, 300}, {20100, 300}).Special(PointPush, {1, 0, 0, 1});
+    map.Thing(ActorType::PullPoint, {23900, 500});
+    map.PlayerStart(1, {100, 500});
+    TestLevel level(map);
+    level.Run();
+    constexpr int Pull = (20000 - 23800 / 2) * 256;  // the strength less half the distance, 1/256 unit a tic for each
+    EXPECT_NEAR(level.Player().velX, Pull, Pull / 1000);
+}
+
 TEST(LevelSpecials, AllSurviveAReload) {
     MapBuilder map = Controlled(ScrollFloor, {1, 2 | 4, 2}, SECTOR_Push);
     map.Line({600, 0}, {600, 200}).Special(Wind, {1, 20, 64});
