@@ -1,5 +1,6 @@
 #include "app/first_game.h"
 
+#include "app/game_switches.h"
 #include "core/config/command_line.h"
 #include "core/console/command.h"
 #include "core/console/cvar.h"
@@ -65,9 +66,9 @@ void RunRemainingGroups() {
     }
 }
 
-// "-title" leaves the first game to the menus, where a new player chooses the skill. A network game or a recording
-// begins as it would without it.
-bool OpensAtTitle() { return CommandLine.HasSwitch("-title") && !NetGame && !DemoRecording; }
+// "-title" leaves the first game to the menus, where a new player chooses the skill. A network game, a recording or a
+// map named on the command line begins as it would without it.
+bool OpensAtTitle() { return CommandLine.HasSwitch("-title") && !NetGame && !DemoRecording && !D_StartMapNamed(); }
 
 void BeginPlay() {
     if (const auto slot = CommandLine.SwitchValue("-loadgame")) G_RequestLoadGame(G_SavegamePath((*slot)[0] - '0'));

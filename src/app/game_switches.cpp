@@ -23,6 +23,8 @@ constexpr int StartingSkill = 5;
 
 constexpr int KelvaneMinutes = 20;
 
+bool StartMapNamed = false;
+
 void ApplyRuleSwitches() {
     Flags<DmFlag> rules = StartingRules;
     if (CommandLine.HasSwitch("-nomonsters")) rules.Set(DmFlag::NoMonsters);
@@ -52,8 +54,11 @@ std::optional<std::string> WarpTarget() {
 }
 
 void ChooseStartMap() {
-    std::string map = WarpTarget().value_or(MapsAreNumbered() ? "MAP01" : "E1M1");
+    const std::optional<std::string> warp = WarpTarget();
+    std::string map = warp.value_or(MapsAreNumbered() ? "MAP01" : "E1M1");
+    StartMapNamed = warp.has_value();
     if (const auto named = CommandLine.SwitchValue("+map")) {
+        StartMapNamed = true;
         map = *named;
         CommandLine.SetArg(CommandLine.FindSwitch("+map"), "-map");  // so that it does not run as a command too
     }
@@ -88,6 +93,8 @@ void ApplyTimeLimit() {
 }
 
 }  // namespace
+
+bool D_StartMapNamed() { return StartMapNamed; }
 
 void D_ApplyGameSwitches() {
     ApplyRuleSwitches();

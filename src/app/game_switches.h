@@ -3,3 +3,5 @@
 
 // The edition must be known.
 void D_ApplyGameSwitches();
+// Whether "-warp" or "+map" named the map of the first game.
+bool D_StartMapNamed();

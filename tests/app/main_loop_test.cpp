@@ -38,6 +38,25 @@ TEST(StartUp, EndsInANewGameThatAnswersTheKeys) {
     EXPECT_NE(std::pair(body.x, body.y), start);
 }
 
+TEST(StartUp, TheTitleSwitchOpensAtTheTitle) {
+    RunningGame game({"-title", "+deathmatch", "0"});
+    game.RunTics(1);
+    EXPECT_EQ(GamePhase, GP_TitlePages);
+}
+
+// A map named on the command line is what the player asked to play.
+TEST(StartUp, AMapNamedBesideTheTitleSwitchStartsAtOnce) {
+    RunningGame game({"-title", "+map", "MAP02"});
+    EXPECT_EQ(GamePhase, GP_Level);
+    EXPECT_EQ(Level.mapName, "MAP02");
+}
+
+TEST(StartUp, AWarpBesideTheTitleSwitchStartsAtOnce) {
+    RunningGame game({"-title", "-warp", "3"});
+    EXPECT_EQ(GamePhase, GP_Level);
+    EXPECT_EQ(Level.mapName, "MAP03");
+}
+
 TEST(StartUp, CallbacksWaitForTheScreenAndThenRunOnce) {
     static std::vector<int> seen;
     const FConsoleVariable watched("watched", "0", {}, [](FConsoleVariable& self) { seen.push_back(self.Int()); });

@@ -1,5 +1,5 @@
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -129,6 +129,28 @@ TEST(Video, TwoPaletteUploadsBeforeAFrameLeaveOneForTheNext) {
 
 // The window's pixels go to the desktop over a connection of their own, and losing the desktop under them ends the
 // program as losing it anywhere else does.
+// The mode that a first start chooses, with a default of 0 x 0, is the desktop's choice of the default depth: a depth
+// asked for once on the command line is used for that start and not kept.
+TEST(Video, AFirstStartKeepsTheModeTheDesktopChoosesWhateverDepthIsAskedFor) {
+    const auto defaultsAfter = [](const std::vector<std::string>& arguments) {
+        Program program;
+        program.Folder().Write("ulmaris.cfg", "set fullscreen 0\nset vid_defwidth 0\nset vid_defheight 0\n");
+        EXPECT_EQ(program.Run(arguments).exitCode, 0);
+        std::string kept;
+        for (const char* name : {"vid_defwidth", "vid_defheight", "vid_defbits"}) {
+            const std::string config = program.Folder().Read("ulmaris.cfg");
+            const std::size_t at = config.find(std::string("set ") + name + " ");
+            kept += at == std::string::npos ? "none" : config.substr(at, config.find('\n', at) - at);
+            kept += '\n';
+        }
+        return kept;
+    };
+    const std::string chosen = defaultsAfter({"+quit"});
+    EXPECT_THAT(chosen, testing::HasSubstr("set vid_defbits \"8\""));
+    EXPECT_THAT(chosen, testing::Not(testing::HasSubstr("\"0\"")));
+    EXPECT_EQ(defaultsAfter({"-bits", "32", "+quit"}), chosen);
+}
+
 TEST(Video, TheProgramEndsWhenItsDesktopGoesAway) {
     auto desktop = std::make_unique<VirtualDesktop>(1280, 1024);
     Program program;

@@ -162,7 +162,9 @@ TEST(Window, AFirstStartShowsThePictureUnshrunkAndThenKeepsTheModeChosen) {
         int width;  // of the mode chosen
         int height;
     };
-    for (const Case& test : {Case{1024, 600, 640, 480}, Case{1366, 768, 800, 600}, Case{1920, 1080, 1280, 960}}) {
+    // On the largest desktop the picture is twice the mode's size: a larger mode would be shown smaller.
+    for (const Case& test : {Case{1024, 600, 640, 480}, Case{1366, 768, 800, 600}, Case{1920, 1080, 1280, 960},
+                             Case{3840, 2160, 1280, 960}}) {
         SCOPED_TRACE(testing::Message() << test.columns << " x " << test.rows);
         const VirtualDesktop desktop(test.columns, test.rows);
         Program program;
