@@ -45,7 +45,8 @@ const std::array<BinaryAngle, SlopeSteps + 1> SlopeAngleTable = Tabulate<BinaryA
 int R_SlopeIndex(std::uint32_t num, std::uint32_t den) {
     constexpr std::uint32_t SmallestDivisor = 512;
     if (den < SmallestDivisor) return SlopeSteps;
-    return static_cast<int>(std::min<std::uint32_t>((num << 3) / (den >> 8), SlopeSteps));
+    // In 64 bits, because num x 8 passes 32 bits once num reaches 8192 units.
+    return static_cast<int>(std::min<std::uint64_t>((std::uint64_t{num} << 3) / (den >> 8), SlopeSteps));
 }
 
 BinaryAngle R_AngleBetweenPoints(FixedPoint x1, FixedPoint y1, FixedPoint x2, FixedPoint y2) {
