@@ -230,6 +230,30 @@ TEST(Falling, FollowsTheSectorsAndTheActorsGravity) {
     EXPECT_EQ(light.velZ, -(FixedOne / 4 + FixedOne / 8));
 }
 
+// A script's Launch and Lob give vertical speeds from FixedMin up to 8191 short of FixedMax.
+TEST(Falling, AThingFlungAsFastAsAScriptCanMeetsTheCeilingOrTheFloor) {
+    struct Case {
+        int floor, ceiling;
+        FixedPoint velZ;
+        bool upAgainstTheCeiling;
+    };
+    const Case cases[] = {
+        {0, 128, FixedMax - 8191, true},        {100, 228, FixedMax - 8191, true}, {-100, 28, FixedMin, false},
+        {-20000, 12000, FixedMax - 8191, true}, {-20000, 12000, FixedMin, false},
+    };
+    for (const auto& [floor, ceiling, velZ, upAgainstTheCeiling] : cases) {
+        MapBuilder map;
+        map.Room(Box(0, 0, 256, 256), {.floor = floor, .ceiling = ceiling});
+        map.PlayerStart(1, {64, 64});
+        TestLevel level(map);
+        AActor& barrel = level.Spawn(ActorType::Barrel, {192, 192});
+        barrel.velZ = velZ;
+        level.Run();
+        EXPECT_EQ(barrel.z, upAgainstTheCeiling ? barrel.ceilingZ - barrel.height : barrel.floorZ)
+            << floor << " " << velZ;
+    }
+}
+
 TEST(Falling, APlayerComesToRestOnAThing) {
     TestLevel level(Threshold({}, {.ceiling = 256}));
     AActor& barrel = level.Spawn(ActorType::Barrel, {64, 256});
