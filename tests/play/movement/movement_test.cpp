@@ -351,6 +351,21 @@ TEST(MissileFlight, EndsAtWallsAndPlanesButVanishesIntoTheSky) {
     }
 }
 
+TEST(MissileFlight, EndsAtAWallOnTheLargestCoordinates) {
+    MapBuilder map;
+    map.Room(Box(32000, 32000, 32767, 32767));
+    map.PlayerStart(1, {32100, 32100});
+    TestLevel level(map);
+    for (const auto& [velX, velY] : {std::pair{30, 0}, std::pair{0, 30}, std::pair{30, 30}}) {
+        AActor& rocket = Hurl(ActorType::Rocket, {32755, 32755}, 32, velX);
+        rocket.velY = Units(velY);
+        level.Run();
+        EXPECT_GE(rocket.x, Units(32000)) << velX << ", " << velY;
+        EXPECT_GE(rocket.y, Units(32000)) << velX << ", " << velY;
+        EXPECT_EQ(rocket.velX, 0);
+    }
+}
+
 TEST(MissileFlight, OneWithoutADeathStateIsGoneForGood) {
     TestLevel level(Threshold({.floor = 128}));
     ActorTypeInfoTable[ActorType::PlasmaBall].deathState = StateId::None;
