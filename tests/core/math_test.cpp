@@ -141,6 +141,16 @@ TEST(Trigonometry, AnglesBetweenFarPointsAgreeWithFloatingPoint) {
     }
 }
 
+// Up to the largest FixedPoint, and no further.
+TEST(Trigonometry, LengthsOfLongVectorsAgreeWithFloatingPoint) {
+    const std::pair<int, int> vectors[] = {{16000, 0},      {16384, 0},     {20000, 0},    {0, -30000},
+                                           {-15000, 15000}, {20000, 20000}, {-32767, 100}, {30000, 30000}};
+    for (const auto& [x, y] : vectors) {
+        const double expected = std::min(std::hypot(x, y), FixedMax / 65536.0);
+        EXPECT_NEAR(FixedToFloat(R_VectorLength(Units(x), Units(y))), expected, expected / 1000) << x << ", " << y;
+    }
+}
+
 void ExpectNear(Float3 actual, Float3 expected) { EXPECT_LT(VM_Length(actual - expected), 1e-3); }
 
 TEST(Float3, RotatesAnticlockwiseAboutAnyAxis) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/math/convert.h"
+
 // Demos and network games depend on every entry, so the formulas must stay exactly as they are, quirks included.
 namespace {
 
@@ -66,10 +68,13 @@ BinaryAngle R_AngleBetweenPoints(FixedPoint x1, FixedPoint y1, FixedPoint x2, Fi
     return dx >= 0 ? Angle270 + offset : Angle270 - 1 - offset;
 }
 
-FixedPoint R_VectorLength(FixedPoint dx, FixedPoint dy) {
+std::int64_t R_LongVectorLength(FixedPoint dx, FixedPoint dy) {
     constexpr int SlopeShift = 5;  // from a fixed-point ratio to SlopeSteps
     const FixedPoint longer = std::max(Abs(dx), Abs(dy));
     const FixedPoint shorter = std::min(Abs(dx), Abs(dy));
     const int slope = std::clamp(FixDivide(shorter, longer) >> SlopeShift, 0, SlopeSteps);
-    return FixDivide(longer, Cosine(SlopeAngleTable[slope]));
+    // Not by FixDivide, which gives up from 16384 units on.
+    return std::int64_t{longer} * FixedOne / Cosine(SlopeAngleTable[slope]);
 }
+
+FixedPoint R_VectorLength(FixedPoint dx, FixedPoint dy) { return SaturateToInt(R_LongVectorLength(dx, dy)); }
