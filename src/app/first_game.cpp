@@ -10,6 +10,7 @@
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
 #include "game/flow/level_entry.h"
+#include "game/flow/title_cycle.h"
 #include "game/net/command_queue.h"
 #include "game/net/debug_file.h"
 #include "game/net/net_game.h"
@@ -50,12 +51,20 @@ void RunRemainingGroups() {
     }
 }
 
+// "-title" leaves the first game to the menus, where a new player chooses the skill. A network game or a recording
+// begins as it would without it.
+bool OpensAtTitle() { return CommandLine.HasSwitch("-title") && !NetGame && !DemoRecording; }
+
 void BeginPlay() {
     if (const auto slot = CommandLine.SwitchValue("-loadgame")) G_RequestLoadGame(G_SavegamePath((*slot)[0] - '0'));
     C_LockWriteProtected();
     Net_AdvanceQueueTic();
     RunRemainingGroups();
-    if (PendingAction != PA_LoadGame) {
+    if (PendingAction == PA_LoadGame) {
+        // The savegame is read by the first tic.
+    } else if (OpensAtTitle()) {
+        D_BeginTitleSequence();
+    } else {
         R_RepaintBorder();
         G_StartGameOnMap(StartMap);
     }

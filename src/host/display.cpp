@@ -37,10 +37,27 @@ Size FitInto(Size room, Size shape) {
                                  : Size{room.height * shape.width / shape.height, room.height};
 }
 
-// The largest whole multiple of the shape that sits comfortably on the desktop. A shape too large for that is shrunk.
-Size WindowSizeFor(Size shape) {
+// Where a window's picture sits comfortably: a share of the desktop, within its work area (without the panels that
+// the desktop keeps on the screen) less the window's own frame, where the desktop tells them. Before the window is
+// first shown its frame is not known, and the share leaves room for one.
+Size WindowRoom(SDL_Window* window) {
     const Size desktop = DesktopSize();
-    const Size room{desktop.width * DesktopSharePercent / 100, desktop.height * DesktopSharePercent / 100};
+    Size room{desktop.width * DesktopSharePercent / 100, desktop.height * DesktopSharePercent / 100};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        if (window != nullptr) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+        room.width = std::clamp(usable.w - left - right, 1, room.width);
+        room.height = std::clamp(usable.h - top - bottom, 1, room.height);
+    }
+    return room;
+}
+
+// The largest whole multiple of the shape that sits comfortably on the desktop. A shape too large for that is shrunk.
+Size WindowSizeFor(Size shape, Size room) {
     const int factor = std::min(room.width / shape.width, room.height / shape.height);
     return factor > 0 ? Size{shape.width * factor, shape.height * factor} : FitInto(room, shape);
 }
@@ -218,7 +235,7 @@ void Display::Open(Size shape, bool fullscreen) {
     AwaitPresenter();
     pictureShape = shape;
     layout = {};  // so that the next frame is shown whole
-    const Size size = fullscreen ? DesktopSize() : WindowSizeFor(shape);
+    const Size size = fullscreen ? DesktopSize() : WindowSizeFor(shape, WindowRoom(window));
     if (window == nullptr) {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
@@ -234,6 +251,10 @@ void Display::Open(Size shape, bool fullscreen) {
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     if (fullscreen) SetFullscreen(window, true);
+}
+
+Size Display::PictureSizeFor(Size shape, bool fullscreen) const {
+    return FitInto(fullscreen ? DesktopSize() : WindowSizeFor(shape, WindowRoom(window)), shape);
 }
 
 void Display::Present(const IndexedFrame& frame, std::span<const std::uint32_t, 256> palette, Sending sending) {

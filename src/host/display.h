@@ -62,6 +62,8 @@ public:
     // Shows the window, or refits it, for frames that look right in the proportions of `shape`, which is also the
     // window's least size if the desktop has room for it. Full-screen keeps the desktop's own mode.
     void Open(Size shape, bool fullscreen);
+    // How large the picture of a frame of that shape would be if the window were opened for it now.
+    Size PictureSizeFor(Size shape, bool fullscreen) const;
 
     // Shows a frame in 0x00RRGGBB colours, as large as the window allows. Never waits for the monitor, and where the
     // desktop allows, not for the desktop either: it copies the picture to the screen while the next is drawn. Only the

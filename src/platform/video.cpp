@@ -107,6 +107,23 @@ bool I_IsModeListed(int width, int height, int bits) {
     return std::ranges::count(Modes, ScreenMode{width, height, bits}) != 0;
 }
 
+ScreenMode I_ModeShownWhole(int bits) {
+    ScreenMode best{Modes[0].width, Modes[0].height, bits};
+    int bestArea = 0;
+    for (const ScreenMode& mode : Modes) {
+        if (mode.bits != bits) continue;
+        const host::Size shape = ShapeOf(mode.width, mode.height);
+        const host::Size picture = Window ? Window->PictureSizeFor(shape, DisplayFullscreen) : shape;
+        if (picture.width < shape.width || picture.height < shape.height) continue;
+        const int area = picture.width * picture.height;
+        if (area > bestArea || (area == bestArea && mode.width * mode.height > best.width * best.height)) {
+            best = mode;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 void I_SetVideoMode(int width, int height, int bits) {
     CurrentWidth = width;
     CurrentHeight = height;

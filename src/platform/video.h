@@ -50,6 +50,9 @@ bool I_FullscreenOnlyOutput();
 // Every mode that can be set, from the smallest up.
 std::span<const ScreenMode> DisplayModeList();
 bool I_IsModeListed(int width, int height, int bits);
+// The listed mode of this depth whose picture the desktop shows largest while at no less than its own size, and of
+// those that show as large the one of the most pixels. With none, 320 x 200.
+ScreenMode I_ModeShownWhole(int bits);
 void I_SetVideoMode(int width, int height, int bits);
 
 // Asks for a mode from the next frame on. Requests made during start-up are dropped.

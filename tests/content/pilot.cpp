@@ -95,9 +95,9 @@ Route HandDoors() {
 
 const AActor* NearestEnemy(AActor& body) {
     const AActor* nearest = nullptr;
-    FixedPoint range = Units(760);
+    MapDistance range = Units(760);
     for (const AActor& actor : FActorScan()) {
-        const FixedPoint distance = P_QuickDistance(body, actor);
+        const MapDistance distance = P_QuickDistance(body, actor);
         if (!IsEnemy(actor) || actor.health <= 0 || distance >= range || !P_TestLineOfSight(body, actor)) continue;
         if (P_AimHitscan(body, R_AngleBetweenPoints(body.x, body.y, actor.x, actor.y), Units(1024)).actor != &actor)
             continue;

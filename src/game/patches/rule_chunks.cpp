@@ -35,7 +35,6 @@ constexpr Column<MiscValues, std::int32_t> MiscColumns[] = {
     {"ZQFA Armor Class", &MiscValues::ammoCheatArmorClass},
     {"ZQKFA Armor", &MiscValues::keysCheatArmor},
     {"ZQKFA Armor Class", &MiscValues::keysCheatArmorClass},
-    {"BFG Cells/Shot", &MiscValues::bfgCellsPerShot},
 };
 
 // In the order of TypedCheat.
@@ -126,6 +125,9 @@ void DEH_ReadMisc(Patch& patch) {
     while (patch.NextKey()) {
         if (patch.KeyIs("Monsters Infight")) {
             Misc.monstersInfight = patch.Number() == InfightingOn ? 1 : 0;
+        } else if (patch.KeyIs("BFG Cells/Shot")) {
+            // A shot that gave cells back would fill the cannon with every pull of the trigger.
+            DEH_StoreIf(patch.Number() >= 0, patch, Misc.bfgCellsPerShot);
         } else if (!DEH_StoreColumn(patch, Misc, MiscColumns)) {
             C_Print("Unknown miscellaneous info %s.\n", patch.Value().c_str());
         }

@@ -1,6 +1,7 @@
 // A bot's movement in a fight.
 
 #include <algorithm>
+#include <limits>
 
 #include "core/math/random.h"
 #include "play/bots/bots.h"
@@ -18,13 +19,13 @@ bool FightsHandToHand(const FBotRecord& bot) { return bot.weapon <= BotWeapon::C
 
 const AActor* NearestIncomingMissile(const AActor& body) {
     const AActor* nearest = nullptr;
-    FixedPoint least = FixedMax;
+    MapDistance least = std::numeric_limits<MapDistance>::max();
     for (const AActor* const actor : BOT_Surroundings()) {
         if (!actor || !actor->Has(ActorFlag::MISSILE) || actor->target == &body) continue;
         const AActor& missile = *actor;
-        const FixedPoint distance = P_QuickDistance(body, missile);
-        const bool leaving =
-            P_QuickDistance(body.x + missile.velX - missile.x, body.y + missile.velY - missile.y) < distance;
+        const MapDistance distance = P_QuickDistance(body, missile);
+        const bool leaving = P_QuickDistance(MapDistance{body.x} + missile.velX - missile.x,
+                                             MapDistance{body.y} + missile.velY - missile.y) < distance;
         if (leaving || distance >= least) continue;
         nearest = &missile;
         least = distance;
@@ -38,8 +39,8 @@ bool WillPassClose(const AActor& body, const AActor& missile) {
     constexpr int SafeRadii = 5;
     const FixedPoint margin = missile.radius * SafeRadii + body.radius;
     for (int tic = 1; tic < Foresight; ++tic) {
-        const FixedPoint dx = body.x - missile.x + tic * (body.velX - missile.velX);
-        const FixedPoint dy = body.y - missile.y + tic * (body.velY - missile.velY);
+        const MapDistance dx = MapDistance{body.x} - missile.x + tic * (MapDistance{body.velX} - missile.velX);
+        const MapDistance dy = MapDistance{body.y} - missile.y + tic * (MapDistance{body.velY} - missile.velY);
         if (P_QuickDistance(dx, dy) <= margin) return true;
     }
     return false;
@@ -74,7 +75,7 @@ FightingRange RangeFor(const FBotRecord& bot) {
 void KeepRange(const AActor& body, FBotRecord& bot) {
     constexpr int RetreatChance = 100;
     const FightingRange range = RangeFor(bot);
-    const FixedPoint distance = P_QuickDistance(body, *body.target);
+    const MapDistance distance = P_QuickDistance(body, *body.target);
     if (distance > range.farthest && Roll() > range.hesitation) {
         bot.forwardMove = BotRun;
         bot.sideMove = BotWalk;

@@ -4,6 +4,7 @@
 #include "play/bots/bots.h"
 #include "play/bots/capture_the_flag.h"
 #include "play/bots/movement.h"
+#include "play/bots/nodes.h"
 #include "play/bots/pickups.h"
 #include "play/bots/surroundings.h"
 #include "world/settings.h"
@@ -83,6 +84,8 @@ bool BOT_CheckGoal(AActor& body) {
     return true;
 }
 
+// Only a route can take the bot to what it does not see.
 const AActor* BOT_FindRouteGoal(const AActor& body) {
+    if (BotNodeCount() == 0) return nullptr;
     return MostWanted(body, Range::Anywhere, [](const AActor&) { return true; });
 }

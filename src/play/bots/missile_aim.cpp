@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/convert.h"
 #include "core/math/trig.h"
 #include "play/actors/missiles.h"
 #include "play/bots/weapons.h"
@@ -16,18 +17,33 @@ constexpr int TrialSteps = 6;
 
 void SendTowards(AActor& missile, BinaryAngle angle) { P_SetCourse(missile, angle, missile.info->speed); }
 
-Vertex PlaceAfter(const AActor& actor, int tics) { return {actor.x + tics * actor.velX, actor.y + tics * actor.velY}; }
+// Where the target will be, from the shooter. A long flight leads a fast target far, even off the map.
+struct Lead {
+    MapDistance dx;
+    MapDistance dy;
+};
+
+Lead LeadAfter(const AActor& shooter, const AActor& target, int tics) {
+    return {MapDistance{target.x} - shooter.x + MapDistance{tics} * target.velX,
+            MapDistance{target.y} - shooter.y + MapDistance{tics} * target.velY};
+}
+
+// Halving both offsets keeps the direction of one that lies off the map.
+BinaryAngle DirectionOf(Lead lead) {
+    const auto fits = [](MapDistance offset) { return offset >= FixedMin && offset <= FixedMax; };
+    while (!fits(lead.dx) || !fits(lead.dy)) lead = {lead.dx / 2, lead.dy / 2};
+    return R_AngleBetweenPoints(0, 0, static_cast<FixedPoint>(lead.dx), static_cast<FixedPoint>(lead.dy));
+}
 
 AActor& SpawnLeadingMissile(AActor& body, const AActor& target, ActorType type) {
     AActor& missile = P_SpawnMissileFrom(body, type);
     const FixedPoint speed = missile.info->speed;
-    const auto ticsTo = [&](Vertex place) {
-        return speed > 0 ? P_QuickDistance(place.x - body.x, place.y - body.y) / speed : 0;
+    const auto ticsTo = [&](Lead lead) {
+        return speed > 0 ? SaturateToInt(P_QuickDistance(lead.dx, lead.dy) / speed) : 0;
     };
-    const int roughTics = ticsTo({target.x, target.y});
-    const int flightTics = ticsTo(PlaceAfter(target, roughTics));
-    const Vertex aim = PlaceAfter(target, flightTics);
-    SendTowards(missile, R_AngleBetweenPoints(body.x, body.y, aim.x, aim.y));
+    const int roughTics = ticsTo(LeadAfter(body, target, 0));
+    const int flightTics = ticsTo(LeadAfter(body, target, roughTics));
+    SendTowards(missile, DirectionOf(LeadAfter(body, target, flightTics)));
     missile.velZ = (target.z - body.z) / std::max(flightTics, 1);
     return missile;
 }
@@ -67,7 +83,7 @@ void BOT_LaunchBlastBall(AActor& body) {
     constexpr std::array TrialDegrees{-35, -25, -15, -5, 5, 15, 25};
     AActor& ball = P_SpawnMissileFrom(body, ActorType::BlastBall);
     BinaryAngle best = body.angle;
-    FixedPoint least = Units(1000);
+    MapDistance least = Units(1000);
     for (const int degrees : TrialDegrees) {
         SendTowards(ball, body.angle + Degrees(degrees));
         for (int step = 0; step < TrialSteps; ++step) {

@@ -81,8 +81,9 @@ void BOT_HeadFor(AActor& body, const AActor& destination) {
 
 bool BOT_CanReach(AActor& probe, const AActor& from, const AActor& to) {
     constexpr FixedPoint Stride = Units(25);
-    const int steps = std::max(WholeUnits(FixDivide(P_QuickDistance(to, from), Stride)), 1);
-    const Vertex stride{(to.x - from.x) / steps, (to.y - from.y) / steps};
+    const int steps = static_cast<int>(std::max<MapDistance>(P_QuickDistance(to, from) / Stride, 1));
+    const Vertex stride{static_cast<FixedPoint>((MapDistance{to.x} - from.x) / steps),
+                        static_cast<FixedPoint>((MapDistance{to.y} - from.y) / steps)};
 
     Vertex at{from.x, from.y};
     FixedPoint lastFloor = P_ProbePosition(probe, at.x, at.y).TestFloorZ;

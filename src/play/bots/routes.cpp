@@ -1,6 +1,7 @@
 #include "play/bots/routes.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "play/bots/bots.h"
 #include "play/bots/movement.h"
@@ -128,12 +129,12 @@ int BOT_FindGoalNode(const AActor& body, const AActor* goal) {
     probe.botIndex = body.botIndex;  // some sectors are closed to its team
 
     int nearest = 0;
-    FixedPoint least = FixedMax;
+    MapDistance least = std::numeric_limits<MapDistance>::max();
     for (int number = 1; number <= BotNodeCount(); ++number) {
         const BotNode& node = BotNodeNumbered(number);
         if (!node.marker || node.param == NP_NoDestination) continue;
         const AActor& marker = *node.marker;
-        const FixedPoint distance = P_QuickDistance(marker, *goal);
+        const MapDistance distance = P_QuickDistance(marker, *goal);
         if (distance >= least || !P_TestLineOfSight(marker, *goal) || !BOT_CanReach(probe, marker, *goal)) continue;
         nearest = number;
         least = distance;

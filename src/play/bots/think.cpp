@@ -124,7 +124,7 @@ void Live(AActor& body, FBotRecord& bot) {
 }
 
 void LieDead(AActor& body, FBotRecord& bot) {
-    CTF_DropFlag(body, bot.team, bot.carriesFlag);
+    if (CtfMode) CTF_DropFlag(body, bot.team, bot.carriesFlag);
     if (--BotRespawnTics > 0) return;
     BotRespawnTics = BotRespawnDelay;
     body.botActive = false;

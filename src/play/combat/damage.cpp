@@ -1,6 +1,7 @@
 #include "play/combat/damage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "core/math/random.h"
@@ -78,9 +79,11 @@ std::optional<int> HurtPlayer(const AActor& body, AActor* source, int damage, Ar
     if (SparedAsTeamMate(body, source, cause)) return std::nullopt;
 
     if (armor == Armor::Absorbs) damage -= AbsorbedByArmor(player, damage);
-    player.health = std::max(player.health - damage, 0);
+    // Wide, for a blow near the largest number and for counts that a savegame gave.
+    player.health = static_cast<int>(std::max<std::int64_t>(std::int64_t{player.health} - damage, 0));
     player.attacker = source;
-    player.damageCount = std::min(player.damageCount + damage, MaxDamageFlash);
+    player.damageCount =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{player.damageCount} + damage, MaxDamageFlash));
     return damage;
 }
 
@@ -110,6 +113,8 @@ void Retaliate(AActor& target, AActor* source) {
 
 void P_InflictDamage(AActor& target, AActor* inflictor, AActor* source, int damage, MeansOfDeath means, Armor armor) {
     if (!target.IsLive() || !target.Has(ActorFlag::SHOOTABLE) || target.health <= 0) return;
+    // A patch, a script or a savegame can make a blow negative; it hurts no one then, and heals no one either.
+    damage = std::max(damage, 0);
 
     if (target.Has(ActorFlag::TRANSLUC50)) {
         target.alpha = FixedOne;

@@ -80,7 +80,8 @@ MeansOfDeath ExplosionOf(ActorType type) {
 // Lobs a fireball toward the point that lies so many units aside, and four times as far up.
 void Lob(AActor& actor, int east, int north) {
     const MissileAim aim{actor.x + Units(east), actor.y + Units(north),
-                         actor.z + Units(4 * P_QuickDistance(east, north)), actor.Has(ActorFlag::SHADOW)};
+                         actor.z + Units(4 * static_cast<int>(P_QuickDistance(east, north))),
+                         actor.Has(ActorFlag::SHADOW)};
     AActor& ball = P_LaunchMissile(actor, aim, ActorType::BoilerFireball);
     ball.velX >>= 1;
     ball.velY >>= 1;

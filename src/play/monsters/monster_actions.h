@@ -5,6 +5,7 @@
 
 #include "core/math/angle.h"
 #include "core/math/fixed.h"
+#include "play/movement/line_geometry.h"
 
 class AActor;
 
@@ -24,7 +25,7 @@ void P_Face(AActor& actor, const AActor& other);
 AActor* P_FaceTarget(AActor& actor);
 
 // The tics it takes to cover a distance; at least 1, whatever the speed.
-int P_FlightTics(FixedPoint distance, FixedPoint speed);
+int P_FlightTics(MapDistance distance, FixedPoint speed);
 
 // Plays an alert or death sound. A name that ends in 1 stands for one of up to three variants.
 void P_PlayVoice(AActor& actor, std::string_view sound);

@@ -1,5 +1,6 @@
 // The monsters that strike blows and throw missiles.
 
+#include "core/math/convert.h"
 #include "core/math/trig.h"
 #include "play/actors/impacts.h"
 #include "play/actors/missiles.h"
@@ -80,7 +81,9 @@ void HomeIn(AActor& missile, const AActor& quarry) {
 
 }  // namespace
 
-int P_FlightTics(FixedPoint distance, FixedPoint speed) { return speed > 0 ? std::max(distance / speed, 1) : 1; }
+int P_FlightTics(MapDistance distance, FixedPoint speed) {
+    return speed > 0 ? SaturateToInt(std::max<MapDistance>(distance / speed, 1)) : 1;
+}
 
 namespace action {
 

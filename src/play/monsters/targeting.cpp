@@ -24,9 +24,9 @@ std::optional<int> ReluctanceToFire(const AActor& actor, const AActor& target) {
     constexpr int MostReluctant = 200;
     constexpr int JuggernautMostReluctant = 160;
 
-    FixedPoint beyondComfort = P_QuickDistance(actor, target) - MeleeRange;
+    MapDistance beyondComfort = P_QuickDistance(actor, target) - MeleeRange;
     if (actor.info->meleeState == StateId::None) beyondComfort -= Units(128);
-    int distance = WholeUnits(beyondComfort);
+    int distance = static_cast<int>(WholeUnits(beyondComfort));
     switch (actor.type) {
         case ActorType::Mender:
             if (distance > MenderReach) return std::nullopt;

@@ -2,16 +2,29 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 
 #include "world/actor.h"
 #include "world/geometry.h"
 
-// Within about a tenth of the true length.
-constexpr FixedPoint P_QuickDistance(FixedPoint dx, FixedPoint dy) {
-    return Abs(dx) + Abs(dy) - (std::min(Abs(dx), Abs(dy)) >> 1);
+// A length in fixed point that may pass 32767 units: two points of one map lie up to about 49000 units apart by the
+// quick measure below, and up to twice that when they lie on opposite edges of the coordinates.
+using MapDistance = std::int64_t;
+
+// Within about a tenth of the true length. Kept in 64 bits, where the 32-bit sum would wrap; whenever that sum does
+// not wrap, this is the same number.
+constexpr MapDistance P_QuickDistance(MapDistance dx, MapDistance dy) {
+    const MapDistance x = dx < 0 ? -dx : dx;
+    const MapDistance y = dy < 0 ? -dy : dy;
+    return x + y - (std::min(x, y) >> 1);
 }
 
-inline FixedPoint P_QuickDistance(const AActor& a, const AActor& b) { return P_QuickDistance(a.x - b.x, a.y - b.y); }
+inline MapDistance P_QuickDistance(const AActor& a, const AActor& b) {
+    return P_QuickDistance(MapDistance{a.x} - b.x, MapDistance{a.y} - b.y);
+}
+
+// In whole units, rounded down, as WholeUnits does for a FixedPoint.
+constexpr std::int64_t WholeUnits(MapDistance length) { return length >> FractionBits; }
 
 // A line given by a point and a direction.
 struct Divline {

@@ -1,6 +1,8 @@
 #include "play/movement/sliding.h"
 
+#include "core/math/convert.h"
 #include "core/math/trig.h"
+#include "play/movement/line_geometry.h"
 #include "play/movement/position.h"
 #include "play/movement/trace.h"
 #include "play/movement/velocity.h"
@@ -47,6 +49,9 @@ NearestWall FindWallAhead(const AActor& actor) {
 }
 
 // The line's direction such that the actor is on its right.
+// The quick length of the velocity, which a script may make too long for a FixedPoint.
+FixedPoint Speed(const AActor& actor) { return SaturateToInt(P_QuickDistance(actor.velX, actor.velY)); }
+
 BinaryAngle DirectionOf(const Line& line, const AActor& actor) {
     const BinaryAngle angle = R_AngleBetweenPoints(0, 0, line.dx, line.dy);
     return P_SideOfLine(actor.x, actor.y, line) == BackSide ? angle + Angle180 : angle;
@@ -61,7 +66,7 @@ void TurnVelocityAlong(AActor& actor, const Line& line) {
         const BinaryAngle along = DirectionOf(line, actor);
         BinaryAngle between = R_AngleBetweenPoints(0, 0, actor.velX, actor.velY) - along;
         if (between > Angle180) between += Angle180;
-        P_SetVelocity(actor, along, FixedProduct(P_QuickDistance(actor.velX, actor.velY), Cosine(between)));
+        P_SetVelocity(actor, along, FixedProduct(Speed(actor), Cosine(between)));
     }
 }
 
@@ -104,7 +109,7 @@ void P_SlideAlongWalls(AActor& actor) {
 
 void P_BounceWall(AActor& actor) {
     constexpr FixedPoint SpeedKept = FixedOne * 3 / 4;
-    FixedPoint speed = FixedProduct(P_QuickDistance(actor.velX, actor.velY), SpeedKept);
+    FixedPoint speed = FixedProduct(Speed(actor), SpeedKept);
     if (speed < Units(1)) speed = Units(2);
 
     NearestWall wall;

@@ -61,8 +61,8 @@ void SmoothStep(PlayerRecord& player, FixedPoint rise) {
 // A floating monster makes for its target's height once it is near.
 FixedPoint FloatTowardTarget(const AActor& actor, FixedPoint z) {
     if (!actor.Has(FLOAT) || actor.Has(SKULLFLY | INFLOAT) || !actor.target) return 0;
-    const FixedPoint rise = actor.target->z + (actor.height >> 1) - z;
-    if (rise == 0 || P_QuickDistance(actor, *actor.target) >= 3 * Abs(rise)) return 0;
+    const MapDistance rise = MapDistance{actor.target->z} + (actor.height >> 1) - z;
+    if (rise == 0 || P_QuickDistance(actor, *actor.target) >= 3 * (rise < 0 ? -rise : rise)) return 0;
     return rise < 0 ? -FloatSpeed : FloatSpeed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #include "core/console/print.h"
 #include "core/errors.h"
@@ -164,8 +165,10 @@ void Breathe(PlayerRecord& player, AActor& body) {
     if (body.waterLevel < WaterLevel::Head || player.powers[Power::RadiationSuit] != 0) {
         player.airSupply = LevelTime + BreathTics;
     } else if (LevelTime >= player.airSupply && LevelTime % GaspInterval == 0) {
-        const int secondsWithoutAir = (LevelTime - player.airSupply) / TicRate;
-        P_InflictDamage(body, nullptr, nullptr, 2 + 2 * secondsWithoutAir, MeansOfDeath::Drowning, Armor::Bypassed);
+        // Wide: a savegame may hold a breath that ran out longer ago than 32 bits can tell.
+        const std::int64_t secondsWithoutAir = (std::int64_t{LevelTime} - player.airSupply) / TicRate;
+        P_InflictDamage(body, nullptr, nullptr, SaturateToInt(2 + 2 * secondsWithoutAir), MeansOfDeath::Drowning,
+                        Armor::Bypassed);
     }
 }
 

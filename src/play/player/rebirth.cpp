@@ -1,6 +1,7 @@
 #include "play/player/rebirth.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/archive/object_archive.h"
 #include "core/errors.h"
@@ -48,11 +49,12 @@ bool TakenByEarlierPlayer(int player, const MapThing& start) {
     return false;
 }
 
-FixedPoint DistanceToLivingPlayers(const MapThing& start) {
-    FixedPoint nearest = FixedMax;
+MapDistance DistanceToLivingPlayers(const MapThing& start) {
+    MapDistance nearest = std::numeric_limits<MapDistance>::max();
     for (const PlayerRecord& player : Players) {
         if (!PlayerInGame[IndexOf(player)] || !player.body || player.health <= 0) continue;
-        nearest = std::min(nearest, P_QuickDistance(player.body->x - start.X(), player.body->y - start.Y()));
+        nearest = std::min(
+            nearest, P_QuickDistance(MapDistance{player.body->x} - start.X(), MapDistance{player.body->y} - start.Y()));
     }
     return nearest;
 }

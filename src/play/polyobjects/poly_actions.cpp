@@ -138,9 +138,15 @@ public:
     void RunTic() override {
         if (Tics != 0) {
             if (--Tics == 0) StartSound();
-        } else if (Distance != 0 && !Step()) {
+            return;
+        }
+        // A swing of no angle still takes its step, and the endless one never counts down. A door with nothing left
+        // to go stands still: a slide at its end, or one stopped on its first step back, which is still fully open.
+        const bool swings = DoorType == PolyDoorType::Swing;
+        const bool moves = Distance != 0 || (swings && TotalDistance == 0);
+        if (moves && !Step()) {
             if (Closing && !polyobject->Crush) Reopen();
-        } else if (CountStep()) {
+        } else if (!(swings && Distance == ForEver) && CountStep()) {
             Closing ? Finish() : WaitOpen();
         }
     }

@@ -65,13 +65,14 @@ bool StartSectorEffect(Sector& sector) {
     }
 }
 
-FixedPoint RoughLength(const Line& line) { return P_QuickDistance(line.dx, line.dy); }
+MapDistance RoughLength(const Line& line) { return P_QuickDistance(line.dx, line.dy); }
 
 // An amount of 100 gives about the normal friction; less is mud, more is ice.
 FixedPoint FrictionOf(const Line& line) {
     constexpr int MostAmount = 200;
     constexpr FixedPoint Stickiest = 0xD000;
-    const int amount = line.args[1] != 0 ? std::min<int>(line.args[1], MostAmount) : WholeUnits(RoughLength(line));
+    const int amount =
+        line.args[1] != 0 ? std::min<int>(line.args[1], MostAmount) : static_cast<int>(WholeUnits(RoughLength(line)));
     return std::clamp(Stickiest + amount * 7864 / 128, 0, FixedOne);
 }
 
@@ -100,7 +101,8 @@ void SetUpSector(Sector& sector, const Line& line) {
             sector.gravity = static_cast<float>(RoughLength(line) / NormalGravityLength);
             break;
         case SectorSetUpKind::Damage:
-            sector.damage = static_cast<std::int16_t>(WholeUnits(RoughLength(line)));
+            // A line longer than the field can count gives the most.
+            sector.damage = static_cast<std::int16_t>(std::min<std::int64_t>(WholeUnits(RoughLength(line)), INT16_MAX));
             sector.damageKind = 0;
             break;
         case SectorSetUpKind::Sky:

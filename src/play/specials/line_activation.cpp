@@ -26,6 +26,7 @@ bool MonsterMayActivate(const Line& line, LineActivation activation) {
     const bool byHand = activation == LineActivation::Use || activation == LineActivation::Push;
     if (byHand && line.flags.Has(LineFlag::Secret)) return false;
     if (line.flags.Has(LineFlag::MonstersMayActivate)) return true;
+    if (activation > LineActivation::ProjectileCross) return false;
 
     const LineSpecial special = line.special;
     if (special == Teleport || special == SilentTeleport) return true;

@@ -37,7 +37,7 @@ Force ForceOf(const Line& line, int magnitude, BinaryAngle angle) {
     }
     const int x = WholeUnits(line.dx);
     const int y = WholeUnits(line.dy);
-    return {x, y, P_QuickDistance(x, y)};
+    return {x, y, static_cast<std::int32_t>(P_QuickDistance(x, y))};
 }
 
 bool IsPushable(const AActor& thing) { return thing.player && !thing.Has(ActorFlag::NOCLIP | ActorFlag::NOGRAVITY); }
@@ -106,12 +106,12 @@ private:
     }
 
     void P_PushThingFromPoint(AActor& thing) const {
-        const FixedPoint distance = P_QuickDistance(thing.x - x, thing.y - y);
-        const FixedPoint speed = (force.magnitude - (distance >> FalloffShift)) * PointPush;
+        const MapDistance distance = P_QuickDistance(MapDistance{thing.x} - x, MapDistance{thing.y} - y);
+        const MapDistance speed = (force.magnitude - (distance >> FalloffShift)) * PointPush;  // within the force
         if (speed <= 0 || !P_TestLineOfSight(thing, *source)) return;
         BinaryAngle angle = R_AngleBetweenPoints(thing.x, thing.y, x, y);
         if (source->type == ActorType::PushPoint) angle += Angle180;
-        P_AddVelocity(thing, angle, speed);
+        P_AddVelocity(thing, angle, static_cast<FixedPoint>(speed));
     }
 
     void PushAcross(const Sector& sector) const {

@@ -24,12 +24,18 @@ DBoundingBox DirtyBox;
 
 int NumberAfter(std::string_view name) { return TextToInt(CommandLine.SwitchValue(name).value_or("0")); }
 
-// A lone width or height gets its partner from the proportions 4:3.
+// A lone width or height gets its partner from the proportions 4:3. A default of 0 x 0, as a new player's first
+// configuration has it, is the mode that the desktop shows whole, and that mode becomes the default.
 ScreenMode StartingMode() {
     ScreenMode mode{NumberAfter("-width"), NumberAfter("-height"), NumberAfter("-bits")};
     const ScreenMode preferred = V_DefaultScreenMode();
     if (mode.bits == 0) mode.bits = preferred.bits;
-    if (mode.width == 0 && mode.height == 0) return {preferred.width, preferred.height, mode.bits};
+    if (mode.width == 0 && mode.height == 0) {
+        if (preferred.width != 0 || preferred.height != 0) return {preferred.width, preferred.height, mode.bits};
+        const ScreenMode chosen = I_ModeShownWhole(mode.bits);
+        V_SetDefaultScreenMode(chosen);
+        return chosen;
+    }
     if (mode.width == 0) mode.width = mode.height * 8 / 6;
     if (mode.height == 0) mode.height = mode.width * 6 / 8;
     return mode;

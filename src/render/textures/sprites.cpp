@@ -88,9 +88,11 @@ void R_PrimeSprite(int sprite) {
     if (!R_IsSprite(sprite)) return;
     SpriteRecord& record = SpriteTable[sprite];
     C_DevPrint("cache sprite %s\n", record.name.c_str());
-    for (SpriteFrameRecord& frame : record.frames) {
+    for (int index = 0; index < std::ssize(record.frames); ++index) {
+        SpriteFrameRecord& frame = record.frames[index];
         for (int slot = 0; slot < SpriteRotations; ++slot) {
             if (frame.Width[slot] != SpriteFrameRecord::Unprimed) continue;
+            if (frame.Lumps[slot] == NoLump) I_ThrowRecoverable("Sprite %d, rotation %d has no lump", index, slot);
             const Picture& picture = V_Picture(frame.Lumps[slot]);
             frame.Width[slot] = Units(picture.width);
             frame.LeftOffset[slot] = Units(picture.leftOffset);

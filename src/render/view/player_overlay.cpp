@@ -42,11 +42,12 @@ bool LooksInvisible(const PlayerRecord& player) {
 
 const SpriteFrameRecord* FrameOf(const ActorState& state) {
     const int sprite = static_cast<int>(state.sprite);
-    const SpriteFrameRecord* const frame = R_SpriteFrame(sprite, state.frame & FrameNumberMask);
+    const int number = state.frame & FrameNumberMask;
+    const SpriteFrameRecord* const frame = R_SpriteFrame(sprite, number);
     if (!R_IsSprite(sprite)) {
         C_DevPrint("R_DrawPSprite: invalid sprite number %i\n", sprite);
     } else if (!frame) {
-        C_DevPrint("R_DrawPSprite: invalid sprite frame %i : %i\n", sprite, state.frame);
+        C_DevPrint("R_DrawPSprite: invalid sprite frame %i : %i\n", sprite, number);
     }
     return frame;
 }

@@ -70,11 +70,12 @@ void R_TakeVisSprite(const VisSprite& sprite) {
 
 const SpriteFrameRecord* FrameOf(const AActor& actor) {
     const int sprite = static_cast<int>(actor.sprite);
-    const SpriteFrameRecord* const frame = R_SpriteFrame(sprite, actor.frame & FrameNumberMask);
+    const int number = actor.frame & FrameNumberMask;
+    const SpriteFrameRecord* const frame = R_SpriteFrame(sprite, number);
     if (!R_IsSprite(sprite)) {
         C_DevPrint("R_ProjectSprite: invalid sprite number %i\n", sprite);
     } else if (!frame) {
-        C_DevPrint("R_ProjectSprite: invalid sprite frame %i : %i\n ", sprite, actor.frame);
+        C_DevPrint("R_ProjectSprite: invalid sprite frame %i : %i\n ", sprite, number);
     }
     return frame;
 }

@@ -11,6 +11,7 @@
 #include "game/flow/title_cycle.h"
 #include "game/net/info_exchange.h"
 #include "game/saves/savegame.h"
+#include "game/ui/menu.h"
 #include "game/ui/status_bar.h"
 #include "render/canvas/canvas.h"
 #include "render/canvas/screen.h"
@@ -20,7 +21,10 @@
 #include "support/legible_pictures.h"
 #include "support/simulation_state.h"
 #include "support/test_game.h"
+#include "support/test_screen.h"
+#include "world/edition.h"
 #include "world/level_state.h"
+#include "world/settings.h"
 
 namespace {
 
@@ -88,6 +92,25 @@ TEST(Demos, ReplayTheGameWhateverTheViewerDoes) {
     EXPECT_EQ(std::tuple(C_LookupCVar("sv_gravity")->Int(), skill.Int(), deathmatch.Int()), std::tuple(900, 0, 1));
     EXPECT_EQ(Players[0].userInfo.name, "Meddler");
     EXPECT_EQ(game.folder.Read(savegame), "the viewer's own");
+}
+
+TEST(Demos, ASkillChosenInTheMenusWhileOneIsWatchedIsTheNewGames) {
+    TestGame game;
+    Edition = NumberedMapEdition;
+    M_Init();
+    StartRecording("short");
+    game.Run(5);
+    game.Type("stop");
+    skill.SetAtOnce("3");
+
+    game.Type("playdemo short");
+    game.Type("menu_game");
+    for (const InputEvent& event : {CharacterPress('i'), KeyPress(KeyCode::Enter)}) M_HandleEvent(event);
+    game.Run();
+    EXPECT_FALSE(DemoPlayback);
+    EXPECT_EQ(GamePhase, GP_Level);
+    EXPECT_EQ(skill.Int(), 0);
+    EXPECT_EQ(CurrentSkill(), Skill::Easiest);
 }
 
 TEST(Demos, StoreRunsOfOneCommandAsRepeats) {

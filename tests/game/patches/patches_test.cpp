@@ -255,6 +255,8 @@ TEST(Patches, MistakesAreReportedAndPassedOver) {
         {"[CODEPTR]\nFrame -1 = Look", "Frame -1 out of range"},
         {"Cheat\nFly = up", "Unknown cheat up."},
         {"Misc\nLuck = 7", "Unknown miscellaneous info 7."},
+        {"Misc\nBFG Cells/Shot = -40", "BFG Cells/Shot -40 out of range."},
+        {"Misc\nBFG Cells/Shot = -2147483648", "BFG Cells/Shot -2147483648 out of range."},
         {"Text 4", "Text chunk is missing size of new string."},
         {"Text -1 4", "Text chunk has a negative size."},
         {"Text 4 2\nTROOAB", "Sprite name \"AB\" must have 4 characters."},
@@ -269,7 +271,7 @@ TEST(Patches, MistakesAreReportedAndPassedOver) {
     const auto checkedColumns = [] {
         const ActorState& state = ActorStateTable[1];
         return std::tuple(Sentry.deathState, Sentry.mass, state.next, state.sprite, state.frame, SpriteNames[0],
-                          WeaponTypeInfoTable[Weapon::Pistol].ammoType);
+                          WeaponTypeInfoTable[Weapon::Pistol].ammoType, Misc.bfgCellsPerShot);
     };
     const auto before = checkedColumns();
     for (const auto& [text, message] : cases) EXPECT_EQ(Patch(text), message + "\n" + Installed);

@@ -108,6 +108,20 @@ TEST(Savegames, KeepTheEntryPositionVisitedMapsAndAnExitUnderWay) {
     EXPECT_TRUE(G_MapRecordByName("MAP01")->flags.Has(LevelFlag::Visited));
 }
 
+// A savegame may hold any breath: one that ran out longer ago than a 32-bit difference can tell drowns the player, and
+// does not heal it.
+TEST(Savegames, ABreathLongRunOutDrownsThePlayer) {
+    TestGame game(PlainMaps({"MAP01"}));
+    Sectors[0].waterZone = 1;
+    game.Run(2);
+    Players[0].airSupply = INT32_MIN;
+    game.Load(game.Save());
+    ASSERT_EQ(Players[0].airSupply, INT32_MIN);
+    game.Run(32);
+    EXPECT_EQ(Players[0].health, 0);
+    EXPECT_EQ(Players[0].playerState, PlayerState::Dead);
+}
+
 // Read with none of the engine's archive code, so that a field which moves or changes its width shows.
 TEST(Savegames, KeepTheirLayout) {
     TestGame game;

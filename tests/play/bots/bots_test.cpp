@@ -36,6 +36,15 @@ void HoldTrigger(AActor& body, int tics) {
     for (int tic = 0; tic < tics; ++tic) BOT_FireWeapon(body);
 }
 
+// A wounded bot at (500, 100), with supplies in a row to the east of it.
+AActor& AmongSupplies(TestLevel& level) {
+    AActor& body = AddBot(level, {500, 100});
+    body.health = 50;
+    int x = 550;
+    for (const ActorType type : {SmallHealth, GreenArmor, HealthSphere, Chaingun}) level.Spawn(type, {x += 50, 100});
+    return body;
+}
+
 }  // namespace
 
 TEST(Bots, SixteenJoinInTheirOwnColoursAndLeaveTogether) {
@@ -110,6 +119,15 @@ TEST(Bots, TheDeadShareOneCountdownAndKeepOnlyTheChainsaw) {
     EXPECT_TRUE(first.IsLive() && !first.botActive);
 }
 
+TEST(Bots, DropAFlagOnlyInCaptureTheFlag) {
+    BotLevel level;
+    AActor& body = AddBot(level, {500, 100});
+    Bots[0].carriesFlag = true;
+    Kill(body);
+    level.Run(1);
+    EXPECT_EQ(level.Count(BlueFlag) + level.Count(RedFlag), 0);
+}
+
 TEST(Bots, GuardOnOrdersThatOnlyALoneGameAllows) {
     BotLevel level(Arena(), {});
     const AActor& body = AddBot(level, {500, 100});
@@ -182,11 +200,7 @@ TEST(BotMovement, BacksAwayFromAFloorThatHurts) {
 
 TEST(BotGoals, GoByNeedAndNotByDistance) {
     BotLevel level;
-    AActor& body = AddBot(level, {500, 100});
-    body.health = 50;
-    int x = 550;
-    for (const ActorType type : {SmallHealth, GreenArmor, HealthSphere, Chaingun}) level.Spawn(type, {x += 50, 100});
-    EXPECT_EQ(BOT_FindRouteGoal(body)->type, HealthSphere);  // nobody travels for a chaingun
+    AActor& body = AmongSupplies(level);
     for (const ActorType type : {Chaingun, HealthSphere, GreenArmor, SmallHealth}) {
         ASSERT_TRUE(BOT_FindItemGoal(body));
         EXPECT_EQ(Bots[0].goal->type, type);
@@ -194,6 +208,17 @@ TEST(BotGoals, GoByNeedAndNotByDistance) {
         EXPECT_FALSE(BOT_CheckGoal(body));
     }
     EXPECT_FALSE(BOT_FindItemGoal(body));
+}
+
+TEST(BotGoals, AJourneyIsOnlyForWhatIsWorthItAndOnlyAlongARoute) {
+    {
+        BotLevel level;
+        EXPECT_EQ(BOT_FindRouteGoal(AmongSupplies(level)), nullptr);
+    }
+    TempFolder folder;
+    UseRoute(folder, {{{500, 300}}});
+    BotLevel level;
+    EXPECT_EQ(BOT_FindRouteGoal(AmongSupplies(level))->type, HealthSphere);  // nobody travels for a chaingun
 }
 
 TEST(BotPickups, FillTheRecord) {

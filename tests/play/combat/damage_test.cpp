@@ -55,6 +55,29 @@ TEST(Damage, ArmourCheatsAndPlacesDecideWhatAPlayerLoses) {
     }
 }
 
+// Damage can come from a patch, a script or a savegame at any size; none of it heals, and the flash stays capped.
+TEST(Damage, NeverHealsAndTheFlashStopsAtItsCap) {
+    const struct {
+        int damage, flashBefore, healthAfter, flashAfter;
+    } cases[] = {
+        {-40, 0, 100, 0},        {INT32_MIN, 0, 100, 0},       {30, 50, 70, 80},
+        {INT32_MAX, 50, 0, 100}, {INT32_MAX - 49, 50, 0, 100},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
+        TestLevel level(Arena());
+        PlayerRecord& player = level.Record();
+        player.damageCount = each.flashBefore;
+        P_InflictDamage(level.Player(), nullptr, nullptr, each.damage);
+        EXPECT_EQ(player.health, each.healthAfter);
+        EXPECT_EQ(player.damageCount, each.flashAfter);
+
+        AActor& golem = level.Spawn(ActorType::Golem, {300, 512});
+        Hurt(golem, nullptr, each.damage);
+        EXPECT_LE(golem.health, golem.info->hitPoints);
+    }
+}
+
 TEST(Damage, PushesByMassExceptWithTheChainsaw) {
     TestLevel level(Arena());
     AActor& golem = level.Spawn(ActorType::Golem, {300, 512});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "play/actors/missiles.h"
 #include "play/movement/motion.h"
@@ -391,6 +392,15 @@ TEST(MissileFlight, BouncesLoseSpeed) {
     EXPECT_EQ(atFloor.velX, Units(2));
     EXPECT_EQ(atCeiling.velZ, -Units(6));
     EXPECT_NEAR(InUnits(inTheOpen.velX), -6, 0.02);
+}
+
+// A script may fling a thing faster than 32767 units a tic; this one goes 33000 by the quick measure.
+TEST(MissileFlight, AFlungBallBouncesOffAtThreeQuartersOfItsSpeedHoweverFast) {
+    TestLevel level(Threshold());
+    AActor& ball = Hurl(ActorType::PlasmaBall, {100, 100}, 50, 22000);
+    ball.velY = Units(22000);
+    P_BounceWall(ball);
+    EXPECT_NEAR(std::hypot(InUnits(ball.velX), InUnits(ball.velY)), 24750, 250);
 }
 
 TEST(MissileFlight, HurtsAllButItsShootersKind) {

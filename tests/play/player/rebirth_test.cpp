@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/errors.h"
+#include "support/far_corners.h"
 #include "support/test_level.h"
 #include "world/actor.h"
 
@@ -72,6 +73,18 @@ TEST(Rebirth, InDeathmatchCanBeFarFromTheLiving) {
         DieAndReturn();
         EXPECT_EQ(level.Player().x, Units(start));
     }
+}
+
+// The far corner is 44700 units from the living player by the quick measure, past what 32 bits hold.
+TEST(Rebirth, InDeathmatchCanBeAcrossTheMapFromTheLiving) {
+    content::MapBuilder map = FarCorners();
+    map.PlayerStart(2, {200, 100});
+    map.DeathmatchStart({15000, 100});
+    map.DeathmatchStart({29900, 29900});
+    TestLevel level(map, {.players = 2, .deathmatch = true, .dmflags = DmFlag::SpawnFarthest});
+    level.Place(level.Player(1), {100, 100});
+    DieAndReturn();
+    EXPECT_EQ(std::pair(level.Player().x, level.Player().y), std::pair(Units(29900), Units(29900)));
 }
 
 TEST(Rebirth, DeathmatchNeedsItsStarts) {

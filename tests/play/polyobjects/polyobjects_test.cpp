@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "play/combat/damage.h"
+#include "play/polyobjects/poly_actions.h"
 #include "support/errors.h"
 #include "support/special_calls.h"
 #include "world/polyobject.h"
@@ -139,6 +140,23 @@ TEST(PolyDoors, OvershootWaitAndReturnExactly) {
     RunSpecial(PolySwingDoor, {1, 64, 192, 5});
     EXPECT_EQ(RunUntilIdle(level), 24 + 5 + 24);
     EXPECT_EQ(Corners(), shut);
+}
+
+// A swing of no angle still takes its step each way; a swing of the endless angle never stops to wait.
+TEST(PolyDoors, SwingOneStepForNoAngleAndForEverForTheLargest) {
+    constexpr std::int32_t Step = 64 << 21;
+    TestLevel level(ThreeSquares());
+    RunSpecial(PolySwingDoor, {1, 64, 0, 5});
+    level.Run();
+    EXPECT_EQ(AngleOf(1), Step);
+    EXPECT_EQ(RunUntilIdle(level), 5 + 1);
+    EXPECT_EQ(AngleOf(1), 0);
+
+    ASSERT_TRUE(EV_OpenPolyDoor(1, 64, 0xFFFFFFFF, 5, 0, PolyDoorType::Swing));
+    for (int tic = 1; tic <= 100; ++tic) {
+        level.Run();
+        ASSERT_EQ(AngleOf(1), static_cast<std::int32_t>(static_cast<std::uint32_t>(tic) * Step)) << tic;
+    }
 }
 
 TEST(PolyDoors, ReopenAndPushWhenBlockedWhileClosing) {

@@ -31,6 +31,7 @@ TEST(LineActivation, AnswersToTheRightActorAndTrigger) {
     using enum LineActivation;
     using enum ActorType;
     constexpr int Secret = content::line_flag::Secret, Monsters = content::line_flag::MonstersMayActivate;
+    constexpr LineActivation Unnamed{7};  // what the flags can hold beyond the kinds that have a meaning
     const struct {
         ActorType who;
         LineActivation line, tried;
@@ -53,6 +54,9 @@ TEST(LineActivation, AnswersToTheRightActorAndTrigger) {
         {Sentry, Use, Use, RaiseDoor, 0, Secret | Monsters, false},
         {Rocket, Impact, Impact, FloorDownBy, 9, 0, true},
         {Bot, Use, Use, FloorDownBy, 9, Secret, true},
+        {Player, Unnamed, Unnamed, FloorDownBy, 9, 0, true},
+        {Sentry, Unnamed, Unnamed, FloorDownBy, 9, 0, false},
+        {Sentry, Unnamed, Unnamed, FloorDownBy, 9, Monsters, true},
     };
     TestLevel level;
     Line& line = Lines[0];

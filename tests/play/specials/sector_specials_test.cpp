@@ -151,6 +151,21 @@ TEST(SectorProperties, AreSetByControlLinesAtTheStart) {
     }
 }
 
+// A control line that is 33000 units long by the quick measure, more than 32 bits hold.
+TEST(SectorProperties, ALongerControlLineGivesMoreOfWhatItSets) {
+    const auto hallWith = [](LineSpecial special, content::ArgList args) -> const Sector& {
+        MapBuilder map;
+        map.Room(Box(0, 0, 30000, 30000), {.tag = 1});
+        map.Line({100, 200}, {22100, 22200}).Special(special, args);
+        map.PlayerStart(1, {100, 100});
+        TestLevel level(map);
+        return Sectors[0];
+    };
+    EXPECT_FLOAT_EQ(hallWith(SectorSetUp, {1, SectorSetUpKind::Gravity}).gravity, 330);
+    EXPECT_EQ(hallWith(SectorSetUp, {1, SectorSetUpKind::Damage}).damage, INT16_MAX);
+    EXPECT_EQ(hallWith(Friction, {1}).friction, FixedOne);
+}
+
 TEST(SectorProperties, ForcedWaterSparesAMapsOwn) {
     FConsoleVariable& forcewater = *C_LookupCVar("forcewater");
     for (const bool marked : {false, true}) {

@@ -15,6 +15,7 @@
 #include "render/textures/textures.h"
 #include "sound/sound.h"
 #include "sound/sound_table.h"
+#include "support/errors.h"
 #include "support/fixture_data.h"
 #include "support/printed.h"
 #include "support/test_level.h"
@@ -204,6 +205,12 @@ TEST(SpriteTable, BadNamesAndGapsAreFatal) {
                                         {"TESTA1", "Sprite TEST frame A is missing rotations"}}) {
         EXPECT_THAT([name = lump] { LoadSprite({name}); }, ThrowsMessage<CFatalError>(HasSubstr(message))) << lump;
     }
+}
+
+TEST(SpriteTable, APictureWithoutALumpIsARecoverableErrorWhenFirstNeeded) {
+    LoadSprite({"TESTA0", "TESTB0"});
+    SpriteTable[0].frames[1].Lumps[3] = NoLump;
+    EXPECT_EQ(RecoverableErrorOf([] { R_PrimeSprite(0); }), "Sprite 1, rotation 3 has no lump");
 }
 
 TEST(Skins, BringSpritesFacesAndSoundsOrElseLookLikeThePlayer) {

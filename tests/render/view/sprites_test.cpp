@@ -6,6 +6,7 @@
 #include "render/palette/translucency.h"
 #include "render/textures/sprites.h"
 #include "render/view/visible_sprites.h"
+#include "support/printed.h"
 #include "support/view_stage.h"
 #include "world/geometry.h"
 #include "world/particles.h"
@@ -116,6 +117,24 @@ TEST(WeaponSprites, StayPutWhenTheViewPitches) {
             }
         }
     }
+}
+
+// The notices name the frame without its brightness bit.
+TEST(WeaponSprites, AndActorsWithAFrameTheirSpriteLacksAreSkippedWithANotice) {
+    ViewStage stage(Hall());
+    const Snapshot empty = stage.Draw();
+    constexpr int Missing = 5;
+    stage.Put({80, 0}).frame = Missing | FrameFullBright;
+    C_ExecuteText("r_drawplayersprites 1");
+    const ActorState held{.sprite = FigureSprite, .frame = Missing | FrameFullBright};
+    LocalPlayer().weaponSprites = {};
+    LocalPlayer().weaponSprites[WeaponLayer::Weapon] = {.state = &held, .x = Units(100), .y = Units(180)};
+    C_ExecuteText("developer 1");
+    PrintedText printed;
+    EXPECT_EQ(stage.Draw().DifferencesFrom(empty), 0);
+    EXPECT_EQ(printed.Take(),
+              "R_ProjectSprite: invalid sprite frame 1 : 5\n R_DrawPSprite: invalid sprite frame 1 : 5\n");
+    C_ExecuteText("developer 0");
 }
 
 TEST(Crosshair, FallsBackToTheFirstAndIsTranslucentWhenNegative) {

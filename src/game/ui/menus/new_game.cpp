@@ -1,6 +1,7 @@
 // Starting a game: the episode menu and the skill menu.
 #include "core/console/command.h"
 #include "core/text/string_table.h"
+#include "game/demos/playback.h"
 #include "game/flow/level_entry.h"
 #include "game/ui/menus/classic_menu.h"
 #include "game/ui/menus/main_menu.h"
@@ -17,6 +18,8 @@ constexpr int NightmareLine = static_cast<int>(Skill::Nightmare);
 int ChosenEpisode = 1;
 
 void StartGame(int skillLevel) {
+    // A demo puts the viewer's rules back as it ends, which would undo the choice made while it played.
+    G_StopDemoPlayback();
     // Outside the full console the skill is latched for the new game. Inside, it would travel as a net command and
     // arrive a tic too late.
     M_LeaveFullConsole();
