@@ -107,6 +107,24 @@ TEST(Rail, HitsWhatAHitscanHitsNearTheFarEdgeOfAVastMap) {
     }
 }
 
+// The length of the wall times the length of the shot passes what the products of a 32-bit intercept hold.
+TEST(Hitscan, StopsAtALongWallAndSoDoesTheRail) {
+    for (const int length : {1000, 6000, 30000}) {
+        content::MapBuilder map;
+        map.Room(Box(0, 0, length + 200, length + 200));
+        map.Pillar(Box(1000, 100, 1100, 100 + length));
+        map.PlayerStart(1, {100, 100 + length / 2});
+        TestLevel level(map);
+        const AActor& dummy = SpawnDummy(level, {1200, 100 + length / 2});
+
+        P_FireHitscan(level.Player(), 0, HitscanRange, 0, 7);
+        ASSERT_EQ(level.Count(ActorType::Puff), 1) << length;
+        EXPECT_NEAR(FixedToFloat(level.First(ActorType::Puff).x), 996, 1) << length;
+        P_FireRail(level.Player(), 50, 0);
+        EXPECT_EQ(DamageTo(dummy), 0) << length;
+    }
+}
+
 TEST(Splash, FallsOffWithDistanceAndPushesAway) {
     TestLevel level(Arena());
     AActor& spot = level.Spawn(ActorType::Puff, {98, 512});
