@@ -367,6 +367,25 @@ TEST(MissileFlight, EndsAtAWallOnTheLargestCoordinates) {
     }
 }
 
+// Launch gives a missile the vertical speed that a script asks for, and its start moves it half of that at once.
+TEST(MissileFlight, LaunchedAsFastAsAScriptCanItStartsOnItsOwnSideOfTheFloor) {
+    for (const int floor : {19000, -21000}) {
+        MapBuilder map;
+        map.Room(Box(0, 0, 512, 512), {.floor = floor, .ceiling = floor + 2000});
+        map.PlayerStart(1, {64, 64});
+        TestLevel level(map);
+        const FixedPoint velZ = floor > 0 ? FixedMax - 8191 : FixedMin;
+        AActor& rocket = Hurl(ActorType::Rocket, {256, 256}, floor + 1000, 0);
+        rocket.velZ = velZ;
+        P_CheckMissileStart(rocket);
+        EXPECT_EQ(rocket.z > rocket.ceilingZ, floor > 0) << floor;
+        EXPECT_EQ(rocket.z < rocket.floorZ, floor < 0) << floor;
+        level.Run();
+        EXPECT_GE(rocket.z, rocket.floorZ) << floor;
+        EXPECT_LE(rocket.Top(), rocket.ceilingZ) << floor;
+    }
+}
+
 TEST(MissileFlight, OneWithoutADeathStateIsGoneForGood) {
     TestLevel level(Threshold({.floor = 128}));
     ActorTypeInfoTable[ActorType::PlasmaBall].deathState = StateId::None;
