@@ -36,12 +36,8 @@ struct BlockGrid {
     std::span<AActor*> things;
     std::span<PolyBlockLink*> polyobjects;
 
-    // The cell need not lie inside the grid. In 64 bits, so that a point far from the origin is not taken for one on
-    // its other side.
-    Cell CellAt(FixedPoint x, FixedPoint y) const {
-        return {static_cast<int>((std::int64_t{x} - originX) >> CellShift),
-                static_cast<int>((std::int64_t{y} - originY) >> CellShift)};
-    }
+    // The cell need not lie inside the grid.
+    Cell CellAt(FixedPoint x, FixedPoint y) const { return {(x - originX) >> CellShift, (y - originY) >> CellShift}; }
 
     bool Contains(Cell cell) const {
         return cell.column >= 0 && cell.column < columns && cell.row >= 0 && cell.row < rows;
