@@ -6,6 +6,7 @@
 #include "core/console/print.h"
 #include "core/exit_functions.h"
 #include "core/files/paths.h"
+#include "core/text/strings.h"
 #include "core/wad/wad.h"
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
@@ -20,17 +21,30 @@
 
 namespace {
 
-bool RequestDemo() {
+// The switch whose demo is requested, or null when there is none.
+const char* RequestDemo() {
     const std::vector<std::string> demos = CommandLine.CollectFiles("-playdemo", ".lmp", false);
     if (!demos.empty()) {
         const std::string path = NormalizeSlashes(demos.front());
         const std::string lumpName = BaseNamePart(path);
         G_RequestDemoPlayback(W_TryNumForName(lumpName) != NoLump ? lumpName : path, DemoPurpose::Watch);
-        return true;
+        return "-playdemo";
     }
     const auto timed = CommandLine.SwitchValue("-timedemo");
-    if (timed) G_RequestTimedDemo(*timed);
-    return timed.has_value();
+    if (!timed) return nullptr;
+    G_RequestTimedDemo(*timed);
+    return "-timedemo";
+}
+
+// A demo switch passes over the "+" groups. One that asks for a demo too would otherwise be lost without a word.
+void NoteDemoGroupsPassedOver(const char* demoSwitch) {
+    for (int i = 1; i < CommandLine.Count(); ++i) {
+        const std::string& first = CommandLine.ArgAt(i);
+        if (!EqualsNoCase(first, "+playdemo") && !EqualsNoCase(first, "+timedemo")) continue;
+        std::vector<std::string> words{first};
+        for (const std::string& word : CommandLine.PlainArgsFrom(i + 1)) words.push_back(word);
+        C_Print("%s was not run: %s plays its demo\n", C_JoinArguments(words).c_str(), demoSwitch);
+    }
 }
 
 // During start-up a cvar changes on this node alone, so in a network game the agreed rules are put back afterwards.
@@ -60,15 +74,17 @@ void BeginPlay() {
     C_LockWriteProtected();
     Net_AdvanceQueueTic();
     RunRemainingGroups();
-    if (PendingAction == PA_LoadGame) {
-        // The savegame is read by the first tic.
+    // A "+playdemo" or "+timedemo" group has asked for its demo in place of the first game, as the switch would.
+    const bool demoRequested = PendingAction == PA_PlayDemo;
+    if (PendingAction == PA_LoadGame || demoRequested) {
+        // The first tic reads the savegame or starts the demo.
     } else if (OpensAtTitle()) {
         D_BeginTitleSequence();
     } else {
         R_RepaintBorder();
         G_StartGameOnMap(StartMap);
     }
-    if (DemoRecording) G_WriteDemoHeader();
+    if (DemoRecording && !demoRequested) G_WriteDemoHeader();
     Net_OpenDebugFile();
     I_AddExitFunction(Net_LeaveGame);
 }
@@ -83,5 +99,9 @@ void D_JoinGame() {
 
 void D_BeginFirstGame() {
     if (const auto name = CommandLine.SwitchValue("-record")) G_OpenDemoRecording(*name);
-    if (!RequestDemo()) BeginPlay();
+    if (const char* demoSwitch = RequestDemo()) {
+        NoteDemoGroupsPassedOver(demoSwitch);
+    } else {
+        BeginPlay();
+    }
 }

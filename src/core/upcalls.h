@@ -25,3 +25,6 @@ AActor* G_CommandIssuer();
 // game/net: queue the net command that announces a change.
 void ServerInfo_BroadcastCvar(const FConsoleVariable& cvar, std::string_view text);
 void UserInfo_BroadcastCvar(const FConsoleVariable& cvar);
+
+// game/net: whether the net command that announces a CVF_PLAYERINFO cvar can carry this value of it.
+bool UserInfo_CanCarry(const FConsoleVariable& cvar, std::string_view text);

@@ -1,9 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
+#include "app/frame.h"
+#include "app/main_loop.h"
 #include "core/console/command.h"
 #include "core/console/cvar.h"
 #include "core/errors.h"
 #include "core/input_event.h"
+#include "core/math/tics.h"
+#include "game/demos/recorder.h"
+#include "host/clock.h"
+#include "support/another_process.h"
+#include "support/errors.h"
 #include "support/running_game.h"
 #include "world/actor.h"
 #include "world/game_state.h"
@@ -52,6 +61,32 @@ TEST(MainLoop, AnErrorDropsToTheConsoleAndItsKeyIsNotTriedAgain) {
     C_ExecuteText("map MAP01");
     game.RunTics(5);
     EXPECT_EQ(GamePhase, GP_Level);
+}
+
+// The tics that the clock gave while the program was starting are not run in one go once a timed demo begins: each
+// of its tics has a frame, or it would be timed without them.
+TEST(MainLoop, ATimedDemoDrawsAFrameForEachTicHoweverLongTheStartTook) {
+    constexpr int DemoTics = 10;
+    RunningGame game;
+    InAnotherProcess([&] {
+        RunningGame recording({"-record", game.Folder().Path("walk"), "+forward"});
+        recording.RunTics(DemoTics);
+        G_FinishRecording();
+    });
+    game.Start({"-timedemo", "walk"});
+    host::SleepMilliseconds(2 * DemoTics * 1000 / TicRate);
+
+    std::vector<int> ticsOfEachFrame;
+    const std::string result = FatalErrorOf([&] {
+        for (int pass = 0; pass <= DemoTics; ++pass) {
+            const int before = gametic;
+            D_HoldOffWipes(1);
+            D_RunMainLoopPass();
+            ticsOfEachFrame.push_back(gametic - before);
+        }
+    });
+    EXPECT_THAT(result, testing::StartsWith("timed 10 gametics in "));
+    EXPECT_EQ(ticsOfEachFrame, std::vector<int>(DemoTics, 1));
 }
 
 TEST(MainLoop, WispsFollowTheirTranslucencySetting) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/text/scanner.h"
+#include "core/text/strings.h"
 #include "core/text/word_reader.h"
 #include "support/errors.h"
 
@@ -90,6 +91,28 @@ TEST(WordReader, SplitsWordsAndStopsAtTheEnd) {
         Words words;
         while (const auto word = ReadWord(rest)) words.push_back(*word);
         EXPECT_EQ(words, expected);
+    }
+}
+
+// Every byte that a terminal or the console would obey is shown, and shown so that it can be read back.
+TEST(Printable, ShowsEveryControlCharacterAndNothingElse) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"hi\nPlayer is the new arbitrator", "hi^JPlayer is the new arbitrator"},
+        {"\x1b[2J\x1b]0;x\a\r\t", "^[[2J^[]0;x^G^M^I"},
+        {"\0\x1f\x7f"s, "^@^_^?"},
+        {"\x8a+red\x8a", "M-^J+redM-^J"},
+        {"\x80\x9b\x9f", "M-^@M-^[M-^_"},
+        {"\xa0\xe9\xff ~^J", "\xa0\xe9\xff ~^J"},
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown) << text;
+
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    for (const char c : Printable(everyByte)) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0xA0 || (byte >= 0x20 && byte != 0x7F)) << int{byte};
     }
 }
 

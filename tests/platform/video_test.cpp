@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,16 +18,41 @@ namespace {
 
 constexpr int DemoTics = 10;
 
-// The dummy driver writes a picture of the window each time a frame is shown. They are counted and removed.
-int TakeFramesShown(const TempFolder& folder) {
-    std::vector<std::filesystem::path> pictures;
+// The dummy driver writes a picture of the window each time a frame is shown. They are taken in the order shown.
+std::vector<std::string> TakePicturesShown(const TempFolder& folder) {
+    std::vector<std::filesystem::path> files;
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
-        if (file.path().filename().string().starts_with("SDL_window")) pictures.push_back(file.path());
+        if (file.path().filename().string().starts_with("SDL_window")) files.push_back(file.path());
     }
-    for (const auto& picture : pictures) std::filesystem::remove(picture);
-    return static_cast<int>(pictures.size());
+    std::ranges::sort(files);
+    std::vector<std::string> pictures;
+    for (const auto& file : files) {
+        pictures.push_back(folder.Read(file.filename().string()));
+        std::filesystem::remove(file);
+    }
+    return pictures;
 }
 
+// The lowest rows of a picture of the window that are not all black: in a level, the foot of the status bar, and
+// during the start-up, the console's.
+std::string LowestRows(const std::string& picture) {
+    constexpr int Rows = 16;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_LoadBMP_RW(SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size())), 1), SDL_FreeSurface);
+    if (!surface) return "not a picture";
+    const auto row = [&](int y) {
+        const char* pixels = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+        return std::string(pixels, surface->w * surface->format->BytesPerPixel);
+    };
+    int bottom = surface->h;
+    while (bottom > 0 && row(bottom - 1).find_first_not_of('\0') == std::string::npos) --bottom;
+    std::string rows;
+    for (int y = std::max(bottom - Rows, 0); y < bottom; ++y) rows += row(y);
+    return rows;
+}
+
+// The start-up shows as many pictures as the clock allows, and so does a wipe. Whatever their number, a timed demo's
+// last frame is shown unless "-noblit" is given, and then nothing but the start-up is.
 TEST(Video, ATimedDemoWithNoBlitDrawsItsFramesButShowsNone) {
     Program program;
     InAnotherProcess([&] {
@@ -39,12 +65,19 @@ TEST(Video, ATimedDemoWithNoBlitDrawsItsFramesButShowsNone) {
 
     const std::vector<std::string> timed{"-timedemo", "walk", "-width", "320", "-height", "200"};
     ASSERT_TRUE(program.Run(timed).Logged("timed 10 gametics in "));
-    const int shown = TakeFramesShown(program.Folder());
+    const std::vector<std::string> shown = TakePicturesShown(program.Folder());
+    ASSERT_FALSE(shown.empty());
+    const std::string statusBar = LowestRows(shown.back());
+    EXPECT_TRUE(LowestRows(shown.front()) != statusBar)
+        << "the last of " << shown.size() << " pictures shows the start-up";
+
     std::vector<std::string> withoutBlit = timed;
     withoutBlit.push_back("-noblit");
     ASSERT_TRUE(program.Run(withoutBlit).Logged("timed 10 gametics in "));
-    // Only the frames of the start-up are left.
-    EXPECT_LE(TakeFramesShown(program.Folder()), shown - DemoTics);
+    const std::vector<std::string> left = TakePicturesShown(program.Folder());
+    for (std::size_t picture = 0; picture < left.size(); ++picture) {
+        EXPECT_TRUE(LowestRows(left[picture]) != statusBar) << "picture " << picture + 1 << " of " << left.size();
+    }
 }
 
 // Another output may draw over the window without a word to the program, which then shows only the rows that change,

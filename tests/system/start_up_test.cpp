@@ -9,6 +9,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Program, ReadsItsSettingsInOrderAndWritesThemAtExit) {
     Program program;
@@ -70,6 +71,37 @@ TEST(Program, FinishesItsRecordingAtExitAndPlaysItFromAnotherFolder) {
     viewer.Start({"-playdemo", recorder.Folder().Path("run.lmp"), "+echo", "skipped"});
     EXPECT_TRUE(viewer.AwaitLogged("Demo ended.\n"));
     EXPECT_FALSE(viewer.Wait(0).Logged("skipped"));
+}
+
+TEST(Program, StartsWithoutAUserInfoValueTooBigToTravel) {
+    Program program;
+    const std::string name(300, 'x');
+    program.Folder().Write("ulmaris.cfg", "set name \"" + name + "\"\nset team blue\nbind x +jump\n");
+    program.SetAutoexec("color " + std::string(300, '0') + "\n");
+    const ProgramResult result = program.Run({"+echo", "$name", "$team", "$color", "+bind", "x", "+quit"});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_THAT(result.errors, AllOf(HasSubstr("User info descriptor too big: name stays \"Player\"\n"),
+                                     HasSubstr("User info descriptor too big: color stays \"40 cf 00\"\n")));
+    EXPECT_THAT(result.log, HasSubstr("Player blue \"40 cf 00\"\n\"x\" = \"+jump\"\n"));
+    EXPECT_THAT(program.Folder().Read("ulmaris.cfg"), AllOf(HasSubstr("set name \"Player\"\n"), Not(HasSubstr(name))));
+}
+
+// Each as its switch would, once the other groups have run; the first game is not started.
+TEST(Program, PlaysTheDemoThatAGroupAsksFor) {
+    Program viewer;
+    viewer.Start({"+echo", "first", "+playdemo", "DEMO1"});
+    EXPECT_TRUE(viewer.AwaitLogged("first\nPlaying demo DEMO1\n")) << viewer.Wait(0).log;
+
+    const ProgramResult timed = Program().Run({"+timedemo", "DEMO2", "-nodraw"});
+    EXPECT_EQ(timed.exitCode, 255);
+    EXPECT_THAT(timed.errors, HasSubstr("timed "));
+}
+
+// A demo switch skips the groups, so one that asks for another demo says why it was not run.
+TEST(Program, SaysWhyADemoGroupWasNotRun) {
+    const ProgramResult result = Program().Run({"-timedemo", "DEMO1", "-nodraw", "+playdemo", "DEMO2"});
+    EXPECT_THAT(result.log, HasSubstr("+playdemo DEMO2 was not run: -timedemo plays its demo\n"));
+    EXPECT_FALSE(result.Logged("Playing demo DEMO2"));
 }
 
 TEST(Program, OnlyTheArbitratorsGroupsSetTheRulesOfANetworkGame) {

@@ -68,8 +68,11 @@ std::string M_ConfigFilePath() {
 
 void M_LoadConfig() {
     C_BindDefaults();
-    RunConfigFile();
-    C_ExecuteFile(M_AutoexecFilePath());
+    {
+        const ScopedValue reading(ReadingStoredSettings, true);
+        RunConfigFile();
+        C_ExecuteFile(M_AutoexecFilePath());
+    }
     UpgradeConfig();
     ConfigLoaded = true;
 }

@@ -10,6 +10,7 @@
 #include "core/upcalls.h"
 
 CVarFlags ConfigLoadFlags;
+bool ReadingStoredSettings = false;
 
 namespace {
 
@@ -120,6 +121,7 @@ void FConsoleVariable::ApplyString(std::string_view value) {
 }
 
 void FConsoleVariable::SetAtOnce(std::string_view value) {
+    if (Refuses(value)) return;
     Store(value);
     pendingText.reset();
     flags = flags.Without(CVF_UNCHANGED) | CVF_CHANGED;
@@ -139,6 +141,19 @@ void FConsoleVariable::NotifyChange() {
 }
 
 bool FConsoleVariable::IsWriteProtected() const { return WriteProtectionOn && Has(CVF_LOCKED); }
+
+// A player's value that could not travel to the other nodes is refused where it is set. Kept, it would be saved at
+// exit and refused again at every start; raised as an error, it would end the game of whoever typed it. While the
+// stored settings run, the console is not yet drawn, so the refusal goes to standard error as well.
+bool FConsoleVariable::Refuses(std::string_view value) const {
+    if (!Has(CVF_PLAYERINFO) || UserInfo_CanCarry(*this, UpToNul(value))) return false;
+    if (ReadingStoredSettings) {
+        C_Warn("User info descriptor too big: %s stays \"%s\"\n", name.c_str(), text.c_str());
+    } else {
+        C_Print(PL_NORMAL, "User info descriptor too big: %s stays \"%s\"\n", name.c_str(), text.c_str());
+    }
+    return true;
+}
 
 bool FConsoleVariable::Latch(std::string_view value) {
     if (!Has(CVF_NEXTGAME) || !G_IsLatchingCVars()) return false;

@@ -73,6 +73,7 @@ private:
     friend void C_ApplyLatchedCVars();
 
     bool IsWriteProtected() const;
+    bool Refuses(std::string_view value) const;
     bool Latch(std::string_view value);
     void Store(std::string_view value);
 
@@ -88,6 +89,10 @@ private:
 
 // Given to the cvars that "set" creates: CVF_CONFIG while the configuration file runs.
 extern CVarFlags ConfigLoadFlags;
+
+// True while the configuration and autoexec files run. A value that a cvar refuses is then left out with a warning on
+// standard error too, since the console is not drawn yet; a file written by hand or by an older build still starts.
+extern bool ReadingStoredSettings;
 
 // The newest first.
 std::vector<FConsoleVariable*> C_AllCVars();

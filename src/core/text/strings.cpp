@@ -58,3 +58,24 @@ std::string_view TakeUntil(std::string_view& text, char delimiter) {
     text.remove_prefix(std::min(taken.size() + 1, text.size()));
     return taken;
 }
+
+std::string Printable(std::string_view text) {
+    constexpr unsigned FirstPrintable = 0x20;
+    constexpr unsigned Delete = 0x7F;
+    constexpr unsigned HighBit = 0x80;
+    constexpr unsigned ControlToLetter = 0x40;
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const unsigned low = byte & ~HighBit;
+        if (low >= FirstPrintable && byte != Delete) {
+            shown += c;
+            continue;
+        }
+        if (byte >= HighBit) shown += "M-";
+        shown += '^';
+        shown += static_cast<char>(low ^ ControlToLetter);
+    }
+    return shown;
+}

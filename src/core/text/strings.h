@@ -27,5 +27,12 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 // The text before its first NUL, as in a fixed-size field of a file.
 constexpr std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
+// Text that came from another machine, made fit to print among the engine's own lines. Every control character, C1
+// and so the colour escape included, is written out in visible characters: a byte below 32 as '^' and the character
+// 64 above it ("^J" for a line feed, "^[" for an escape), DEL as "^?", and a byte from 128 to 159 as "M-" and the form
+// of the byte 128 below it. Such text starts no line, runs nothing in a terminal that shows the log, and changes no
+// colour; every other byte stays as it is.
+std::string Printable(std::string_view text);
+
 // Takes the text before the next delimiter, and the delimiter, off the front of `text`.
 std::string_view TakeUntil(std::string_view& text, char delimiter);

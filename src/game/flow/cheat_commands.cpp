@@ -62,7 +62,8 @@ void Cheat_Queue(CheatCode code) { Net_Queue(CheatCommand{static_cast<std::uint8
 
 bool Cheat_CodeAllowed(int code) {
     switch (static_cast<CheatCode>(code)) {
-        case CheatCode::Chainsaw: return true;  // its typed sequence asks for no permission
+        // Its typed sequence asks for no permission in a game alone; a network game judges it as any other.
+        case CheatCode::Chainsaw: return !NetGame || C_CheatsAllowed();
         case CheatCode::ChaseCamera: return !IsDeathmatch() || C_CheatsAllowed();
         default: return C_CheatsAllowed();
     }

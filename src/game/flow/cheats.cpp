@@ -158,14 +158,14 @@ void Cheat_Apply(PlayerRecord& player, int code) {
     if (IsLocal(player)) {
         C_Print("%s\n", message->c_str());
     } else {
-        C_Print("%s is a cheater: %s\n", player.userInfo.name.c_str(), message->c_str());
+        C_Print("%s is a cheater: %s\n", Printable(player.userInfo.name).c_str(), message->c_str());
     }
 }
 
 void Cheat_GiveItems(PlayerRecord& player, std::string_view items) {
     constexpr std::string_view Health = "health";
     if (!IsLocal(player))
-        C_Print("%s is a cheater: give %s\n", player.userInfo.name.c_str(), std::string(items).c_str());
+        C_Print("%s is a cheater: give %s\n", Printable(player.userInfo.name).c_str(), Printable(items).c_str());
 
     if (StartsWithNoCase(items, Health)) return GiveHealth(player, TextToInt(items.substr(Health.size())));
     if (EqualsNoCase(items, "all")) {

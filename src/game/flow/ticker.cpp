@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/console/print.h"
+#include "core/text/strings.h"
 #include "game/demos/playback.h"
 #include "game/demos/recorder.h"
 #include "game/flow/level_entry.h"
@@ -74,7 +75,7 @@ void NoteTurbo(int number) {
     const PlayerRecord& player = Players[number];
     const bool hisTurn = gametic % (TurboNoticeInterval * TurboNoticeRounds) == number * TurboNoticeInterval;
     if (hisTurn && player.command.forward > FastestForwardWithoutTurbo) {
-        C_Print("%s is turbo!\n", player.userInfo.name.c_str());
+        C_Print("%s is turbo!\n", Printable(player.userInfo.name).c_str());
     }
 }
 

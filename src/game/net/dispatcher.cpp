@@ -25,11 +25,12 @@ namespace {
 
 void ShowChat(const UserInfo& sender, const ChatCommand& chat) {
     const bool teamOnly = chat.teamOnly != 0 && !sender.team.empty();
-    const std::string text(chat.text);
+    const std::string name = Printable(sender.name);
+    const std::string text = Printable(chat.text);
     if (!teamOnly) {
-        C_Print(PL_SAY, "%s: %s\n", sender.name.c_str(), text.c_str());
+        C_Print(PL_SAY, "%s: %s\n", name.c_str(), text.c_str());
     } else if (EqualsNoCase(sender.team, LocalPlayer().userInfo.team)) {
-        C_Print(PL_TEAMSAY, "(%s): %s\n", sender.name.c_str(), text.c_str());
+        C_Print(PL_TEAMSAY, "(%s): %s\n", name.c_str(), text.c_str());
     } else {
         return;
     }
@@ -63,8 +64,8 @@ std::string Described(NetCommandCode code, ByteReader arguments) {
 
 // For the log of packets, and for developers: a refused command changes nothing, so it would pass unseen.
 void ReportRefusal(int player, const std::string& command, const std::string& reason) {
-    const std::string line = Format("Refused net command %s from %s (player %d): %s\n", command.c_str(),
-                                    Players[player].userInfo.name.c_str(), player + 1, reason.c_str());
+    const std::string line = Format("Refused net command %s from %s (player %d): %s\n", Printable(command).c_str(),
+                                    Printable(Players[player].userInfo.name).c_str(), player + 1, reason.c_str());
     Net_Debug("%s", line.c_str());
     C_DevPrint("%s", line.c_str());
 }
@@ -74,13 +75,30 @@ void ReportRefusal(int player, const std::string& command, const std::string& re
     I_ThrowRecoverable("Unknown net command: %d", static_cast<int>(code));
 }
 
+// In a network game the fault is one peer's, and every node reads the same bytes after it: each passes them over
+// alike, and the game goes on. Elsewhere, as in a demo, it is an error.
+void PassOverUnknown(int player, NetCommandCode code) {
+    const std::string command = std::to_string(static_cast<int>(code));
+    if (!NetGame) RefuseUnknown(player, code, command);
+    ReportRefusal(player, command, "unknown; the rest of the player's commands in this tic are passed over");
+}
+
+// A text from the arbitrator may have lines of its own; each is printable.
+std::string PrintableLines(std::string_view text) {
+    std::string lines;
+    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        lines += Printable(text.substr(0, end)) + '\n';
+    }
+    return lines + Printable(text);
+}
+
 // Carries out a command for the player whose tic carried it.
 struct Runner {
     int player;
 
     void operator()(const MusicCommand& command) const { S_SwitchMusic(command.song, true, MusicSource::LumpOnly); }
-    void operator()(const PrintCommand& command) const { C_Print("%s", std::string(command.text).c_str()); }
-    void operator()(const CenterPrintCommand& command) const { C_CenterMessage(command.text); }
+    void operator()(const PrintCommand& command) const { C_Print("%s", PrintableLines(command.text).c_str()); }
+    void operator()(const CenterPrintCommand& command) const { C_CenterMessage(PrintableLines(command.text)); }
     void operator()(const UserInfoCommand& command) const { UserInfo_Parse(player, command.pairs, true); }
     void operator()(const ServerInfoCommand& command) const { ServerInfo_Apply(command.pairs); }
     void operator()(const CheatCommand& command) const { Cheat_Apply(Players[player], command.cheat); }
@@ -113,11 +131,18 @@ std::string RefusalOf(const CheatCommand& command, int /*player*/) {
     return Cheat_CodeAllowed(command.cheat) ? "" : NoCheats;
 }
 std::string RefusalOf(const GiveCommand& /*command*/, int /*player*/) { return C_CheatsAllowed() ? "" : NoCheats; }
+std::string RefusalOf(const MusicCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const PrintCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
+std::string RefusalOf(const CenterPrintCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const ServerInfoCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const ChangeMapCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const AddBotCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const RemoveBotsCommand& /*command*/, int player) { return OnlyTheArbitrator(player); }
 std::string RefusalOf(const DropPlayerCommand& /*command*/, int /*player*/) { return "only a demo may hold it"; }
+
+bool IsKnown(NetCommandCode code, ByteReader arguments) {
+    return TicEntryCommands::Visit(code, arguments, [](const auto& /*known*/) {});
+}
 
 std::string Refusal(int player, NetCommandCode code, ByteReader arguments) {
     std::string reason;
@@ -141,6 +166,7 @@ void Proto_RunTicNetCommands(int player, int slot) {
         const ByteSpan command = TakeNetCommand(stream);
         ByteReader arguments(command);
         const auto code = static_cast<NetCommandCode>(arguments.U8());
+        if (!IsKnown(code, arguments)) return PassOverUnknown(player, code);
         if (const std::string reason = Refusal(player, code, arguments); !reason.empty()) {
             ReportRefusal(player, Described(code, arguments), reason);
             continue;

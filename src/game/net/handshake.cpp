@@ -73,7 +73,7 @@ std::string Listed(const std::vector<std::string>& items) {
 }
 
 std::string Described(const NetNode& node) {
-    return Format("%s (player %d at %s)", Players[node.player].userInfo.name.c_str(), Numbered(node.player),
+    return Format("%s (player %d at %s)", Printable(Players[node.player].userInfo.name).c_str(), Numbered(node.player),
                   AddressOf(node).c_str());
 }
 
@@ -171,16 +171,16 @@ struct Refusal {
 };
 
 // Why a node that is not yet in the game cannot have the player it asks for, or nothing.
-Refusal SeatRefusal(const ReceivedPacket& packet) {
-    if (packet.player >= varncom.playerCount) {
+Refusal SeatRefusal(int player) {
+    if (player >= varncom.playerCount) {
         return {"no such player",
-                Format("there is no player %d in a game of %d", Numbered(packet.player), varncom.playerCount)};
+                Format("there is no player %d in a game of %d", Numbered(player), varncom.playerCount)};
     }
-    const NetNode* holder = NodeOfPlayer(packet.player);
+    const NetNode* holder = NodeOfPlayer(player);
     if (holder == nullptr) return {};
     const std::string where = holder == &NetNodes[0] ? "on this machine" : "at " + AddressOf(*holder);
-    return {Format("player %d held", packet.player),
-            Format("player %d is %s %s", Numbered(packet.player), Players[holder->player].userInfo.name.c_str(),
+    return {Format("player %d held", player),
+            Format("player %d is %s %s", Numbered(player), Printable(Players[holder->player].userInfo.name).c_str(),
                    where.c_str())};
 }
 
@@ -192,18 +192,19 @@ void TakePlayerInfo(const ReceivedPacket& packet) {
     }
 
     NetNode& node = NetNodes[packet.node];
+    const int player = SendingPlayer(packet);
     if (!node.inGame) {
-        if (const Refusal refusal = SeatRefusal(packet); !refusal.fault.empty()) {
+        if (const Refusal refusal = SeatRefusal(player); !refusal.fault.empty()) {
             return Refuse(packet.node, refusal.fault, from + refusal.text);
         }
         node.inGame = true;
-        node.player = packet.player;
+        node.player = player;
         ByteReader body(packet.body);
         UserInfo_Parse(node.player, body, false);
-        C_Print("%s connected (node %d, player %d)\n", Players[node.player].userInfo.name.c_str(), packet.node,
-                node.player);
+        C_Print("%s connected (node %d, player %d)\n", Printable(Players[node.player].userInfo.name).c_str(),
+                packet.node, node.player);
     }
-    if (node.player == packet.player) {
+    if (node.player == player) {
         int& count = Meeting.knownCounts[packet.node];
         count = std::max<int>(count, packet.firstTic);  // packets may overtake each other
     }

@@ -30,11 +30,13 @@ std::string Pair(std::string_view key, std::string value) {
     return '\\' + std::string(key) + '\\' + value;
 }
 
+bool Fits(const std::string& pair) { return pair.size() + 1 < DescriptorLimit; }
+
 // A UserInfoCommand or a ServerInfoCommand.
 template <class Command>
 void QueuePair(const char* kind, const std::string& key, std::string_view value) {
     const std::string pair = Pair(key, std::string(value));
-    if (pair.size() + 1 >= DescriptorLimit) I_ThrowRecoverable("%s info descriptor too big", kind);
+    if (!Fits(pair)) I_ThrowRecoverable("%s info descriptor too big", kind);
     Net_Queue(Command{pair});
 }
 
@@ -55,7 +57,7 @@ std::int32_t AimDistanceOf(std::string_view text) {
 
 void SetName(UserInfo& info, const std::string& value, bool announce) {
     const std::string name = value.substr(0, MaxUserNameLength);
-    if (announce) C_Print("%s is now known as %s\n", info.name.c_str(), name.c_str());
+    if (announce) C_Print("%s is now known as %s\n", Printable(info.name).c_str(), Printable(name).c_str());
     info.name = name;
 }
 
@@ -65,9 +67,9 @@ void SetTeam(PlayerRecord& player, const std::string& value, bool announce) {
     info.team = value.substr(0, MaxUserNameLength);
     if (!announce) return;
     if (info.team.empty()) {
-        C_Print("%s is not on a team\n", info.name.c_str());
+        C_Print("%s is not on a team\n", Printable(info.name).c_str());
     } else {
-        C_Print("%s joined the %s team\n", info.name.c_str(), info.team.c_str());
+        C_Print("%s joined the %s team\n", Printable(info.name).c_str(), Printable(info.team).c_str());
     }
 }
 
@@ -125,6 +127,10 @@ void UserInfo_BroadcastCvar(const FConsoleVariable& cvar) {
     QueuePair<UserInfoCommand>("User", cvar.Name(), cvar.Text());
 }
 
+bool UserInfo_CanCarry(const FConsoleVariable& cvar, std::string_view text) {
+    return Fits(Pair(cvar.Name(), std::string(text)));
+}
+
 void UserInfo_Format(int player, ByteWriter& stream) {
     const UserInfo& info = Players[player].userInfo;
     stream.Text(Pair("name", info.name));
@@ -163,6 +169,8 @@ bool ServerInfo_SetCvar(std::string_view name, std::string_view text) {
 
 void ServerInfo_Apply(std::string_view pairs) {
     ForEachPair(pairs, [](const std::string& key, const std::string& value) {
-        if (ServerInfo_SetCvar(key, value) && NetGame) C_Print("%s changed to %s\n", key.c_str(), value.c_str());
+        if (ServerInfo_SetCvar(key, value) && NetGame) {
+            C_Print("%s changed to %s\n", Printable(key).c_str(), Printable(value).c_str());
+        }
     });
 }

@@ -6,6 +6,7 @@
 #include "core/console/print.h"
 #include "core/errors.h"
 #include "core/math/tics.h"
+#include "core/text/strings.h"
 #include "game/demos/recorder.h"
 #include "game/net/debug_file.h"
 #include "game/net/handshake.h"
@@ -88,9 +89,9 @@ void RemovePlayer(int number) {
     PlayerRecord& player = Players[number];
     PlayerInGame[number] = false;
     if (IsDeathmatch()) {
-        C_Print("%s left the game with %d frags\n", player.userInfo.name.c_str(), player.fragCount);
+        C_Print("%s left the game with %d frags\n", Printable(player.userInfo.name).c_str(), player.fragCount);
     } else {
-        C_Print("%s left the game\n", player.userInfo.name.c_str());
+        C_Print("%s left the game\n", Printable(player.userInfo.name).c_str());
     }
 
     CTF_CarrierLeaves(player.userInfo.team, player.carriesFlag);
@@ -110,7 +111,7 @@ void RemovePlayer(int number) {
 void ChooseArbitrator() {
     Arbitrator = 0;
     while (NodeOfPlayer(Arbitrator) == nullptr) ++Arbitrator;
-    C_Print("%s is the new arbitrator\n", Players[Arbitrator].userInfo.name.c_str());
+    C_Print("%s is the new arbitrator\n", Printable(Players[Arbitrator].userInfo.name).c_str());
 }
 
 const ConsoleCommand pingsCommand("pings", [] {
@@ -118,7 +119,7 @@ const ConsoleCommand pingsCommand("pings", [] {
         if (!PlayerInGame[player]) continue;
         const NetNode* node = NodeOfPlayer(player);
         const auto gap = static_cast<unsigned>(node != nullptr ? node->lastPacketMs - node->previousPacketMs : 0);
-        C_Print("ping %4u %s\n", gap, Players[player].userInfo.name.c_str());
+        C_Print("ping %4u %s\n", gap, Printable(Players[player].userInfo.name).c_str());
     }
 });
 

@@ -31,6 +31,12 @@ struct NetPacket {
     ByteSpan body;
 };
 
+// The sender's player, in byte 6 of a game or player-info packet. Readers take only its low 7 bits.
+constexpr int SendingPlayer(const NetPacket& packet) {
+    constexpr int PlayerNumberMask = 0x7F;
+    return packet.player & PlayerNumberMask;
+}
+
 // The body lasts until the next packet is sent or fetched.
 struct ReceivedPacket : NetPacket {
     int node = 0;

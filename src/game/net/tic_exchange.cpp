@@ -18,7 +18,6 @@ namespace {
 // With every node at most this far ahead of its own game, no node lacks a tic that has left the sender's ring.
 constexpr int MaxTicsAhead = 16;
 constexpr int ResendHoldOffPackets = 10;
-constexpr int PlayerNumberMask = 0x7F;
 
 // Bounds one update, so that a peer that floods this node cannot hold it up.
 constexpr int MaxPacketsPerUpdate = 512;
@@ -63,7 +62,7 @@ void SendTicsTo(int number) {
 }
 
 bool SpeaksOnlyFor(const NetPacket& packet, int player) {
-    if ((packet.player & PlayerNumberMask) != player) return false;
+    if (SendingPlayer(packet) != player) return false;
     if (packet.flags.Has(PacketFlag::Exit)) return true;
     ByteReader body(packet.body);
     return body.U8() == 1 && body.U8() == player;

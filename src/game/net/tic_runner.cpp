@@ -97,7 +97,7 @@ std::string WaitingFor() {
         const NetNode& node = NetNodes[number];
         if (!node.IsPresent() || node.receivedTics > CommandTic()) continue;
         if (!text.empty()) text += '\n';
-        text += Format("Waiting for %s (%s)...", Players[node.player].userInfo.name.c_str(),
+        text += Format("Waiting for %s (%s)...", Printable(Players[node.player].userInfo.name).c_str(),
                        I_NodeAddressText(number).c_str());
     }
     return text;
@@ -163,7 +163,8 @@ void TryRunTics() {
     }
     EndTheWait();
 
-    for (int i = 0; i < count; ++i) {
+    // A timed demo that begins within the run has a frame for each of its tics, so the rest of the run is left.
+    for (int i = 0; i < count && !SingleTics; ++i) {
         if (CommandTic() > LowestReceivedTic()) I_ThrowRecoverable("gametic>lowtic");
         do {
             RunOneTic();

@@ -104,7 +104,7 @@ void Capture(const Toucher& toucher, const Team& winners) {
         C_CenterMessage("Your flag was captured :-/");
         S_PlayLocal(EntityChannel::Voice, "varnbot/ctfzombie");
     } else if (winners.IsConsolePlayers()) {
-        C_Print("%s captured the enemy flag!\n", toucher.name);
+        C_Print("%s captured the enemy flag!\n", Printable(toucher.name).c_str());
         S_PlayFromActor(toucher.body, EntityChannel::Voice, Fanfare);
     }
 }

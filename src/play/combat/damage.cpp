@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/math/convert.h"
 #include "core/math/random.h"
 #include "core/math/trig.h"
 #include "play/actors/states.h"
@@ -54,7 +55,7 @@ std::optional<int> HurtBot(const AActor& body, const AActor* source, int damage,
     if (SparedAsTeamMate(body, source, cause)) return std::nullopt;
     const int absorbed = std::min(damage / 2, bot.armor);
     bot.armor -= absorbed;
-    return damage - absorbed;
+    return SaturateToInt(std::int64_t{damage} - absorbed);  // wide, as for players
 }
 
 int AbsorbedByArmor(PlayerRecord& player, int damage) {
@@ -78,7 +79,8 @@ std::optional<int> HurtPlayer(const AActor& body, AActor* source, int damage, Ar
     if (godlike && damage < GodSlayingDamage) return std::nullopt;
     if (SparedAsTeamMate(body, source, cause)) return std::nullopt;
 
-    if (armor == Armor::Absorbs) damage -= AbsorbedByArmor(player, damage);
+    // Armour below none, which a patch or a savegame can give, adds to the blow; wide, so that the largest stays one.
+    if (armor == Armor::Absorbs) damage = SaturateToInt(std::int64_t{damage} - AbsorbedByArmor(player, damage));
     // Wide, for a blow near the largest number and for counts that a savegame gave.
     player.health = static_cast<int>(std::max<std::int64_t>(std::int64_t{player.health} - damage, 0));
     player.attacker = source;

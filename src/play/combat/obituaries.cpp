@@ -5,6 +5,7 @@
 #include "core/console/print.h"
 #include "core/math/random.h"
 #include "core/text/string_table.h"
+#include "core/text/strings.h"
 #include "play/bots/bots.h"
 #include "world/player.h"
 #include "world/settings.h"
@@ -111,7 +112,7 @@ std::optional<StringId> BotWeaponText(const AActor& bot, const AActor* inflictor
 }
 
 void PrintAbout(std::string_view name, Gender gender, StringId text) {
-    C_Print(PL_OBITUARY, "%s %s.\n", std::string(name).c_str(), P_SubstitutePronouns(D_String(text), gender).c_str());
+    C_Print(PL_OBITUARY, "%s %s.\n", Printable(name).c_str(), P_SubstitutePronouns(D_String(text), gender).c_str());
 }
 
 void PrintAbout(const UserInfo& subject, StringId text) { PrintAbout(subject.name, subject.gender, text); }
@@ -120,9 +121,9 @@ void PrintFrag(const UserInfo& victim, std::string_view killer, StringId text) {
     constexpr std::string_view KillerMark = "%s";
     std::string line = P_SubstitutePronouns(D_String(text), victim.gender);
     if (const std::size_t at = line.find(KillerMark); at != std::string::npos) {
-        line.replace(at, KillerMark.size(), killer);
+        line.replace(at, KillerMark.size(), Printable(killer));
     }
-    C_Print(PL_OBITUARY, "%s %s\n", victim.name.c_str(), line.c_str());
+    C_Print(PL_OBITUARY, "%s %s\n", Printable(victim.name).c_str(), line.c_str());
 }
 
 // The kill has already been counted as a frag, so two are taken.

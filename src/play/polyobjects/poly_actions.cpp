@@ -143,9 +143,12 @@ public:
         // A swing of no angle still takes its step, and the endless one never counts down. A door with nothing left
         // to go stands still: a slide at its end, or one stopped on its first step back, which is still fully open.
         const bool swings = DoorType == PolyDoorType::Swing;
-        const bool moves = Distance != 0 || (swings && TotalDistance == 0);
+        const bool swingsNoAngle = swings && TotalDistance == 0;
+        const bool moves = Distance != 0 || swingsNoAngle;
         if (moves && !Step()) {
-            if (Closing && !polyobject->Crush) Reopen();
+            if (!Closing || polyobject->Crush) return;
+            // Every step back of a swing of no angle is its first, and it would only open further: it waits again.
+            swingsNoAngle ? WaitAgain() : Reopen();
         } else if (!(swings && Distance == ForEver) && CountStep()) {
             Closing ? Finish() : WaitOpen();
         }
@@ -165,6 +168,11 @@ private:
         S_StopPolySequence(*polyobject);
         Tics = WaitTics;
         Reverse();
+    }
+
+    void WaitAgain() {
+        S_StopPolySequence(*polyobject);
+        Tics = WaitTics;
     }
 
     void Reopen() {

@@ -5,6 +5,7 @@
 
 #include "core/console/print.h"
 #include "core/text/string_table.h"
+#include "core/text/strings.h"
 #include "play/combat/damage.h"
 #include "play/specials/line_handlers.h"
 #include "play/specials/switches.h"
@@ -124,6 +125,7 @@ bool P_CanExitLevel(AActor* actor) {
         KillForExiting(*actor);
         return false;
     }
-    if (IsDeathmatch() && actor->player) C_Print("%s exited the level.\n", actor->player->userInfo.name.c_str());
+    if (IsDeathmatch() && actor->player)
+        C_Print("%s exited the level.\n", Printable(actor->player->userInfo.name).c_str());
     return true;
 }

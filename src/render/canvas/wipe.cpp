@@ -22,6 +22,11 @@ struct Screens {
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> after;
 
+    // A mode change leaves the pictures of another screen, which must not be drawn on this one.
+    bool Fit(const DCanvas& screen) const {
+        return screen.Width == width && screen.Height == height && screen.IsIndexed;
+    }
+
     // Sets each pixel of the screen to `pixelAt(x, y, offset into the pictures)`.
     template <typename PixelAt>
     void Compose(PixelAt pixelAt) const {
@@ -157,6 +162,10 @@ void Wipe_CaptureOld() {
 void Wipe_CaptureNew() {
     if (!Wipe) return;
     DCanvas& screen = *ScreenCanvas;
+    if (!Wipe->screens.Fit(screen)) {
+        Wipe.reset();
+        return;
+    }
     Wipe->screens.after = V_GetBlock(screen, screen.Bounds());
     screen.DrawBlock(screen.Bounds(), Wipe->screens.before);
 }
@@ -166,6 +175,10 @@ bool Wipe_Advance(int tics) {
     DCanvas& screen = *ScreenCanvas;
     const CanvasLock lock(screen);
     V_AddDirtyRect(0, 0, screen.Width, screen.Height);
+    if (!Wipe->screens.Fit(screen)) {
+        Wipe.reset();
+        return true;
+    }
     if (!std::visit([tics](auto& effect) { return effect.Step(Wipe->screens, tics); }, Wipe->effect)) return false;
     screen.DrawBlock(screen.Bounds(), Wipe->screens.after);
     Wipe.reset();

@@ -30,7 +30,7 @@ std::optional<ByteVector> ReadMusic(const std::string& name, MusicSource source)
         if (auto file = M_TryReadWholeFile(name)) return file;
     }
     if (const int lump = W_TryNumForName(name); lump != NoLump) return W_ReadLump(lump);
-    C_Print("Music lump \"%s\" not found\n", name.substr(0, LumpName::MaxLength).c_str());
+    C_Print("Music lump \"%s\" not found\n", Printable(name.substr(0, LumpName::MaxLength)).c_str());
     return {};
 }
 

@@ -184,6 +184,13 @@ TEST(Demos, EndAtTheirLastWholeEntry) {
     for (std::size_t cut = 1; cut <= 8; ++cut) EXPECT_EQ(Play(game, demo.substr(0, demo.size() - cut)), 2) << cut;
 }
 
+// Even one of a network game: in a demo no peer is at fault, but the file.
+TEST(Demos, WithAnUnknownNetCommandAreAnError) {
+    TestGame game;
+    const std::string demo = Form(Header(3) + Player(2) + Player(3) + Chunk("BODY", "\x63\2\0"s));
+    EXPECT_EQ(RecoverableErrorOf([&] { Play(game, demo); }), "Unknown net command: 99");
+}
+
 TEST(Demos, OfOtherPlayersGiveTheGameBackToPlayerZero) {
     TestGame game;
     const std::string settings = Chunk("VARS", "\\teamplay\\1\\name\\Eve\0"s);

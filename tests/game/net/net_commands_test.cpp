@@ -10,6 +10,7 @@
 #include "game/net/tic_entries.h"
 #include "game/net/tic_exchange.h"
 #include "support/errors.h"
+#include "support/printed.h"
 #include "support/test_game.h"
 #include "world/bot_record.h"
 #include "world/settings.h"
@@ -54,11 +55,25 @@ TEST(UserInfo, ChangesTravelAsNetCommands) {
     EXPECT_EQ(Players[0].userInfo.aimDistance, 5000 * 16384);
 }
 
-TEST(UserInfo, HasALimitedLength) {
+// Kept, such a value would be saved at exit and refused again at every start; raised as an error, it would end the
+// game of whoever typed it.
+TEST(UserInfo, AValueTooBigToTravelIsRefusedAndTheOldOneKept) {
     TestGame game;
-    EXPECT_EQ(RecoverableErrorOf([] { PlayerNameCvar.SetString(std::string(248, 'x')); }), NoError);
-    EXPECT_EQ(RecoverableErrorOf([] { PlayerNameCvar.SetString(std::string(249, 'x')); }),
-              "User info descriptor too big");
+    PlayerNameCvar.SetString(std::string(248, 'x'));
+    EXPECT_EQ(OutputOf(std::string("name ") + std::string(249, 'y')),
+              "User info descriptor too big: name stays \"" + std::string(248, 'x') + "\"\n");
+    EXPECT_EQ(PlayerNameCvar.Text(), std::string(248, 'x'));
+
+    for (FConsoleVariable* cvar :
+         {&autoaim, &PlayerNameCvar, &PlayerColorCvar, &PlayerSkinCvar, &PlayerTeamCvar, &PlayerGenderCvar}) {
+        const std::string before = cvar->Text();
+        const std::string tooBig(253 - cvar->Name().size(), '0');
+        EXPECT_EQ(RecoverableErrorOf([&] { game.Type(cvar->Name() + ' ' + tooBig); }), NoError) << cvar->Name();
+        EXPECT_EQ(cvar->Text(), before) << cvar->Name();
+    }
+    game.Run(2);
+    EXPECT_EQ(GamePhase, GP_Level);
+    EXPECT_EQ(Players[0].userInfo.name, std::string(248, 'x').substr(0, 15));
 }
 
 TEST(UserInfo, FromAPeerIsNotTrusted) {
@@ -129,7 +144,8 @@ TEST(NetCommands, BotsComeAndGoAtTheTicThatCarriesTheCommand) {
     EXPECT_TRUE(game.printed.Contains("Removed all bots\n"));
 }
 
-// Every node judges a cheat by the shared settings, as the sender's console does, whoever sent it.
+// Every node judges a cheat by the shared settings, as the sender's console does, whoever sent it. The chainsaw asks
+// for no permission in a game alone, but in a network game it is judged as the others are.
 TEST(NetCommands, CheatsRunOnlyWhereTheSenderMayCheat) {
     TestGame game;
     PlayerRecord& sender = Players[0];
@@ -144,9 +160,9 @@ TEST(NetCommands, CheatsRunOnlyWhereTheSenderMayCheat) {
         bool operator==(const Judged&) const = default;
     };
     const std::pair<Rules, Judged> cases[] = {
-        {{"2", false, "0", "0"}, {true, true, true, true}},  {{"4", false, "0", "0"}, {false, false, true, true}},
-        {{"2", true, "0", "0"}, {false, false, true, true}}, {{"2", false, "1", "0"}, {false, false, false, true}},
-        {{"4", true, "1", "1"}, {true, true, true, true}},   {{"5", false, "0", "0"}, {true, true, true, true}},
+        {{"2", false, "0", "0"}, {true, true, true, true}},   {{"4", false, "0", "0"}, {false, false, true, true}},
+        {{"2", true, "0", "0"}, {false, false, true, false}}, {{"2", false, "1", "0"}, {false, false, false, true}},
+        {{"4", true, "1", "1"}, {true, true, true, true}},    {{"5", false, "0", "0"}, {true, true, true, true}},
     };
     for (const auto& [rules, expected] : cases) {
         skill.SetAtOnce(rules.skill);

@@ -30,6 +30,7 @@
 #include "game/ui/console_state.h"
 #include "game/ui/intermission.h"
 #include "game/ui/messages.h"
+#include "game/ui/status_bar.h"
 #include "platform/tic_clock.h"
 #include "play/combat/damage.h"
 #include "support/errors.h"
@@ -37,6 +38,7 @@
 #include "support/loopback.h"
 #include "support/printed.h"
 #include "support/test_level.h"
+#include "support/test_screen.h"
 #include "world/actor.h"
 #include "world/front_end.h"
 #include "world/level_state.h"
@@ -117,7 +119,7 @@ protected:
         greetings.insert(greetings.end(), heard.begin(), heard.end());
 
         for (const std::uint8_t player : std::array{7, 1 - peerPlayer, +peerPlayer}) {
-            Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf("\\name\\Peer\0"s)});
+            Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf(peerInfo)});
         }
         const std::string setup = "MAP01\0\0\0\1\2\\fraglimit\\9\\name\\Eve\0"s;
         Send({.flags = PacketFlag::Setup, .player = 11, .body = BytesOf(setup).first(cut ? 7 : setup.size())});
@@ -169,6 +171,7 @@ protected:
     LoopbackSocket peer;
     const ReservedPort port;
     std::vector<HeardPacket> greetings;
+    std::string peerInfo = "\\name\\Peer\0"s;  // what the peer greets with
     std::uint8_t peerPlayer = 0;
     PrintedText printed;
     TempFolder folder;  // a peer can make the node save
@@ -268,6 +271,28 @@ TEST_F(NetGameTest, ANodeThatNamesManyPlayersOutOfRangeIsToldOfOnce) {
     EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 1)\n")) << text;
 }
 
+// Readers take the player from the low 7 bits of the byte. The peer asks for player 2 so until it has been let in.
+TEST_F(NetGameTest, TheHandshakeReadsThePlayerFromItsSevenBits) {
+    constexpr int RoundsWithTheHighBit = 400;
+    Prepare(0);
+    std::atomic<bool> joined = false;
+    std::atomic<int> rounds = 0;
+    std::thread other([&] {
+        for (; !joined; ++rounds, I_SleepMs(5)) {
+            for (std::array<std::uint8_t, MaxPacketLength> bytes{}; peer.Receive(bytes).length != 0;) continue;
+            const std::uint8_t player = rounds < RoundsWithTheHighBit ? 0x81 : 1;
+            Send({.flags = PlayerInfo, .firstTic = 2, .player = player, .body = BytesOf("\\name\\Peer\0"s)});
+        }
+    });
+    D_CheckNetGame();
+    joined = true;
+    other.join();
+
+    EXPECT_LT(rounds, RoundsWithTheHighBit);
+    EXPECT_TRUE(printed.Contains("Peer connected (node 1, player 1)\n")) << printed.Text();
+    EXPECT_FALSE(printed.Contains("there is no player")) << printed.Text();
+}
+
 TEST_F(NetGameTest, EscapeBreaksOffTheHandshake) {
     Prepare(0);
     D_QueueEvent({IE_KeyDown, KeyCode::Escape});
@@ -359,6 +384,124 @@ TEST_F(NetGameTest, APeerCheatsOnlyWhereTheGameAllowsIt) {
     EXPECT_TRUE(printed.Contains("Peer is a cheater: give all\n"));
     Net_CloseDebugFile();
     EXPECT_NE(folder.Read("debug0.txt").find("Refused net command cheat 0 from Peer (player 2)"), std::string::npos);
+}
+
+// Every text of the peer's is shown, but none starts a line, runs in a terminal that shows the log or changes a colour:
+// each of its control characters is written out. What the game holds of it stays as it came.
+TEST_F(NetGameTest, APeersTextsCannotForgeALineOrReachTheTerminal) {
+    const std::string name = "\x1b[31mEve\n\x8a+";
+    const std::string team = "r\x1b[0m\nd";
+    peerInfo = "\\name\\" + name + '\0';
+    content::MapBuilder map;
+    map.Room(content::Box(0, 0, 512, 512));
+    map.PlayerStart(1, {64, 64});
+    map.PlayerStart(2, {256, 64});
+    Join(0, map.ToWad());
+    developer.SetAtOnce("1");
+    deathmatch.SetAtOnce("1");
+    SendTics(0, 1, "\x08\\team\\" + team + "\0\x0c\0hi\nPlayer is the new arbitrator\x8a\0\x0b"s + "all\x1b[2J\0"s);
+    RunSingleTic();
+    SendTics(1, 1, "\x0f"s);  // an obituary needs a level under way
+    RunSingleTic();
+    EXPECT_EQ(std::tuple(Players[1].userInfo.name, Players[1].userInfo.team), std::tuple(name, team));
+    C_ExecuteText("pings");
+    Send({.flags = PacketFlag::Exit, .player = 1});
+    Net_ProcessIncoming();
+    RunSingleTic();
+
+    const std::string shown = "^[[31mEve^JM-^J+";
+    const std::string text = printed.Text();
+    for (const std::string& line : {
+             shown + " connected (node 1, player 1)\n",
+             shown + " joined the r^[[0m^Jd team\n",
+             shown + ": hi^JPlayer is the new arbitratorM-^J\n",
+             "Refused net command give all^[[2J from " + shown + " (player 2): cheats are not allowed in this game\n",
+             "\n" + shown + " cut his own air line.\n",
+             " " + shown + "\n",  // its ping
+             shown + " left the game with -1 frags\n",
+         }) {
+        EXPECT_EQ(Occurrences(text, line), 1) << line << "\n" << text;
+    }
+    EXPECT_TRUE(text.find('\x1b') == std::string::npos && text.find("\nPlayer is") == std::string::npos) << text;
+    EXPECT_EQ(Occurrences(text, "\x8a"), 1) << "only the level's own title has a colour of its own:\n" << text;
+    EXPECT_EQ(ConsoleText().find("\nPlayer is"), std::string::npos) << ConsoleText();
+}
+
+// Nothing of ours sends them, and only player 1 may: they speak for the game.
+TEST_F(NetGameTest, OnlyTheArbitratorPrintsOrChangesTheMusic) {
+    Join(0, {}, "-debugfile");
+    Net_OpenDebugFile();
+    SendTics(0, 1,
+             "\x05print-text\n\0"
+             "\x06"
+             "centred-text\0"
+             "\x04"
+             "D_NOSUCH\0"s);
+    RunSingleTic();
+    Net_CloseDebugFile();
+
+    const std::string refused = " from Peer (player 2): only player 1 may send it\n";
+    const std::string log = folder.Read("debug0.txt");
+    for (const char* command : {"print print-text^J", "centred print centred-text", "music D_NOSUCH"}) {
+        EXPECT_NE(log.find("Refused net command "s + command + refused), std::string::npos) << command << "\n" << log;
+    }
+    const std::string text = printed.Text();
+    EXPECT_TRUE(text.find("-text") == std::string::npos && text.find("D_NOSUCH") == std::string::npos) << text;
+}
+
+// A print from the arbitrator may have lines of its own, but no other control character.
+TEST_F(NetGameTest, TheArbitratorsPrintKeepsItsLinesAndShowsItsOtherControls) {
+    Join(1);
+    SendTics(0, 1, "\x05one\ntwo\x1b[2J\x8a\n\0\x06three\nfour\x07\0"s);
+    RunSingleTic();
+    EXPECT_TRUE(printed.Contains("one\ntwo^[[2JM-^J\n")) << printed.Text();
+    EXPECT_TRUE(printed.Contains("\nthree\nfour^G\n")) << printed.Text();
+}
+
+// As any other cheat in a network game: the node that types it is told it may not, and a peer that sends it all the
+// same is refused on receipt.
+TEST_F(NetGameTest, TheChainsawCheatNeedsAGameThatAllowsCheats) {
+    Join(0);
+    developer.SetAtOnce("1");
+    deathmatch.SetAtOnce("1");
+    const auto typeTheCheat = [] {
+        for (const char key : std::string_view("ulgrinder")) ST_HandleEvent(CharacterPress(key));
+    };
+    const auto armed = [](const PlayerRecord& player) {
+        return player.weaponOwned[Weapon::Chainsaw] || player.powers[Power::Invulnerability] != 0;
+    };
+
+    typeTheCheat();
+    EXPECT_TRUE(printed.Contains("You must run the server with '+set sv_cheats 1' to enable this command.\n"));
+    SendTics(0, 1, "\x0a\x03"s);
+    RunSingleTic();
+    EXPECT_FALSE(armed(Players[0]) || armed(Players[1]));
+    EXPECT_TRUE(printed.Contains("Refused net command cheat 3 from Peer (player 2): cheats are not allowed"));
+
+    sv_cheats.SetAtOnce("1");
+    typeTheCheat();
+    SendTics(1, 1, "\x0a\x03"s);
+    RunSingleTic();
+    EXPECT_TRUE(Players[0].weaponOwned[Weapon::Chainsaw] && Players[1].weaponOwned[Weapon::Chainsaw]);
+}
+
+// A code that no command has spoils only the rest of that player's tic, and alike on every node: the game goes on.
+TEST_F(NetGameTest, AnUnknownNetCommandPassesOverTheRestOfItsTic) {
+    Join(0, {}, "-debugfile");
+    Net_OpenDebugFile();
+    SendTics(0, 1, "\x0c\0before\0\x63\x0c\0after\0"s);
+    SendTics(1, 1, "\x0c\0next\0"s);
+    EXPECT_EQ(RecoverableErrorOf([] { RunSingleTic(); }), NoError);
+    RunSingleTic();
+    Net_CloseDebugFile();
+
+    EXPECT_TRUE(printed.Contains("Peer: before\nPeer: next\n")) << printed.Text();
+    EXPECT_FALSE(printed.Contains("after"));
+    EXPECT_NE(folder.Read("debug0.txt")
+                  .find("Refused net command 99 from Peer (player 2): unknown; the rest of "
+                        "the player's commands in this tic are passed over\n"),
+              std::string::npos);
+    EXPECT_TRUE(NetGame && PlayerInGame[1] && gametic == 2);
 }
 
 TEST_F(NetGameTest, NoDatagramHarmsTheNodeOrItsPlayer) {

@@ -141,9 +141,10 @@ TEST(Patches, WeaponsAmmunitionAndAmountsShowInPlay) {
                     "Weapon 1\nAmmo type = 1\nSelect frame = 20\nDeselect frame = 19\nBobbing frame = 18\n"
                     "Shooting frame = 13\nFiring frame = 30\n"
                     "Misc 0\nInitial Health = 77\nInitial Bullets = 3\nGreen Armor Class = 3\nMonsters Infight = 221\n"
-                    "Misc 0\nGod Mode Health = 300"),
+                    "Misc 0\nGod Mode Health = 300\nBFG Cells/Shot = 0"),
               Installed);
     EXPECT_EQ(Misc.monstersInfight, 1);
+    EXPECT_EQ(Misc.bfgCellsPerShot, 0);
 
     TestLevel level;
     PlayerRecord& player = level.Record();

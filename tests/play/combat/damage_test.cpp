@@ -33,6 +33,7 @@ TEST(Damage, ArmourCheatsAndPlacesDecideWhatAPlayerLoses) {
         {"green armour", 30, 80, 1, 50, 40},
         {"blue armour", 30, 85, 2, 50, 35},
         {"armour used up", 30, 74, 2, 4, 0},
+        {"armour below none (a patch can give it) and the largest blow", INT32_MAX, 0, 1, -102, 0},
         {"armour bypassed", 30, 70, 2, 50, 50, Armor::Bypassed},
         {.name = "easiest skill", .damage = 31, .healthAfter = 85, .skill = Skill::Easiest},
         {.name = "god", .damage = 999, .healthAfter = 100, .god = true},
@@ -75,6 +76,12 @@ TEST(Damage, NeverHealsAndTheFlashStopsAtItsCap) {
         AActor& golem = level.Spawn(ActorType::Golem, {300, 512});
         Hurt(golem, nullptr, each.damage);
         EXPECT_LE(golem.health, golem.info->hitPoints);
+
+        // A bot's armour below none, which a savegame can hold, adds to the blow.
+        AActor& bot = level.Spawn(ActorType::Bot, {500, 500});
+        Bots[bot.botIndex].armor = -102;
+        Hurt(bot, nullptr, each.damage);
+        EXPECT_LE(bot.health, bot.info->hitPoints);
     }
 }
 

@@ -176,16 +176,25 @@ TEST(PolyDoors, ReopenAndPushWhenBlockedWhileClosing) {
     EXPECT_EQ(X(), 0);
 }
 
+// Also a swing of no angle, whose only step back is its first.
 TEST(PolyDoors, SwingingOneBlockedOnItsFirstStepBackStillShuts) {
-    TestLevel level(ThreeSquares());
-    RunSpecial(PolySwingDoor, {1, 64, 64, 2});
-    level.Run(8 + 2);
-    level.PlacePlayer({40, 0});
-    level.Run();
-    ASSERT_EQ(PO_FindPolyobj(1)->Angle, Angle90);
-    level.PlacePlayer({200, 200});
-    RunUntilIdle(level);
-    EXPECT_EQ(AngleOf(1), 0);
+    const struct {
+        int angle, opening;
+        content::Point blocker;
+        BinaryAngle open;
+    } cases[] = {{64, 8, {40, 0}, Angle90}, {0, 1, {40, 20}, 64 << 21}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.angle);
+        TestLevel level(ThreeSquares());
+        RunSpecial(PolySwingDoor, {1, 64, each.angle, 2});
+        level.Run(each.opening + 2);
+        level.PlacePlayer(each.blocker);
+        level.Run();
+        ASSERT_EQ(PO_FindPolyobj(1)->Angle, each.open);
+        level.PlacePlayer({200, 200});
+        RunUntilIdle(level);
+        EXPECT_EQ(AngleOf(1), 0);
+    }
 }
 
 TEST(Polyobjects, OnlyCrushingOnesHurtWhoeverIsCornered) {

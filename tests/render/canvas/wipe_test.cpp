@@ -52,4 +52,30 @@ TEST(Wipes, TheMeltUncoversFromTheTopAndTheBurnFromTheBottom) {
     EXPECT_NE(PixelAt(*ScreenCanvas, 300, 399), Old);
 }
 
+// A mode change leaves a wipe nothing to draw at the new size, whether it came between the two pictures, before the
+// first step or after it.
+TEST(Wipes, AWipeWhoseScreenChangedSizeEndsOnTheNewScreen) {
+    StartTestScreen(640, 400);
+    for (const char* kind : {"1", "2", "3"}) {
+        for (const int stepsBefore : {-1, 0, 1}) {
+            V_ApplyScreenMode(640, 400, 8);
+            if (stepsBefore < 0) {
+                C_SetCVarByName("wipetype", kind);
+                Wipe_CaptureOld();
+            } else {
+                BeginWipe(kind);
+                if (stepsBefore > 0) {
+                    EXPECT_FALSE(Wipe_Advance(1));
+                }
+            }
+            V_ApplyScreenMode(320, 200, 8);
+            const CanvasLock lock(*ScreenCanvas);
+            ScreenCanvas->FillRect(0, 0, 320, 200, New);
+            if (stepsBefore < 0) Wipe_CaptureNew();
+            EXPECT_TRUE(Wipe_Advance(1)) << kind << stepsBefore;
+            EXPECT_EQ(CountPixels(*ScreenCanvas, New), 320 * 200) << kind << stepsBefore;
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/flow/cheat_commands.h"
 #include "game/flow/cheat_sequences.h"
 #include "game/ui/status_bar.h"
+#include "world/game_state.h"
 #include "world/items.h"
 
 namespace {
@@ -69,6 +70,7 @@ bool ST_HandleEvent(const InputEvent& event) {
         return !codes.empty();
     }
     if (Completes(TypedCheat::Chainsaw, key)) {
+        if (NetGame && C_CheatsRefused()) return false;
         Cheat_Queue(CheatCode::Chainsaw);
         return true;
     }
