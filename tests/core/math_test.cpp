@@ -113,6 +113,44 @@ TEST(Trigonometry, AnglesAndLengthsAgreeWithFloatingPointAllRound) {
     EXPECT_EQ(R_VectorLength(0, 0), 0);
 }
 
+// Two points of a map may lie up to 32767 units apart along each axis.
+TEST(Trigonometry, AnglesBetweenFarPointsAgreeWithFloatingPoint) {
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {0, 0, 10000, 9000},
+        {0, 0, 9000, 10000},
+        {0, 0, -10000, 9000},
+        {0, 0, -9000, 10000},
+        {0, 0, -10000, -9000},
+        {0, 0, -9000, -10000},
+        {0, 0, 10000, -9000},
+        {0, 0, 9000, -10000},
+        {-16000, -16000, 16000, 15000},
+        {16383, -16384, -16384, 16000},
+        {0, 0, 32767, 32767},
+        {0, 0, 32767, 8192},
+    };
+    for (const auto& [x1, y1, x2, y2] : cases) {
+        const double turns = std::atan2(y2 - y1, x2 - x1) / (2 * std::numbers::pi);
+        const auto expected = static_cast<BinaryAngle>(std::llround(turns * 4294967296.0));
+        const auto error =
+            static_cast<std::int32_t>(R_AngleBetweenPoints(Units(x1), Units(y1), Units(x2), Units(y2)) - expected);
+        EXPECT_LT(Magnitude(error), Degrees(1) / 20) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+    }
+}
+
+// Up to the largest FixedPoint, and no further.
+TEST(Trigonometry, LengthsOfLongVectorsAgreeWithFloatingPoint) {
+    const std::pair<int, int> vectors[] = {{16000, 0},      {16384, 0},     {20000, 0},    {0, -30000},
+                                           {-15000, 15000}, {20000, 20000}, {-32767, 100}, {30000, 30000}};
+    for (const auto& [x, y] : vectors) {
+        const double expected = std::min(std::hypot(x, y), FixedMax / 65536.0);
+        EXPECT_NEAR(FixedToFloat(R_VectorLength(Units(x), Units(y))), expected, expected / 1000) << x << ", " << y;
+    }
+}
+
 void ExpectNear(Float3 actual, Float3 expected) { EXPECT_LT(VM_Length(actual - expected), 1e-3); }
 
 TEST(Float3, RotatesAnticlockwiseAboutAnyAxis) {

@@ -10,9 +10,12 @@ struct DBoundingBox {
     FixedPoint MinX = FixedMax;
     FixedPoint MaxX = FixedMin;
 
-    // The square that reaches `radius` from a point.
+    // The square that reaches `radius` from a point. Its sides stop at the largest coordinates rather than wrap.
     static constexpr DBoundingBox Around(FixedPoint x, FixedPoint y, FixedPoint radius) {
-        return {.MaxY = y + radius, .MinY = y - radius, .MinX = x - radius, .MaxX = x + radius};
+        return {.MaxY = SaturatingSum(y, radius),
+                .MinY = SaturatingSum(y, -radius),
+                .MinX = SaturatingSum(x, -radius),
+                .MaxX = SaturatingSum(x, radius)};
     }
 
     constexpr void MakeEmpty() { *this = {}; }
@@ -25,7 +28,10 @@ struct DBoundingBox {
     }
 
     constexpr DBoundingBox GrownBy(FixedPoint margin) const {
-        return {.MaxY = MaxY + margin, .MinY = MinY - margin, .MinX = MinX - margin, .MaxX = MaxX + margin};
+        return {.MaxY = SaturatingSum(MaxY, margin),
+                .MinY = SaturatingSum(MinY, -margin),
+                .MinX = SaturatingSum(MinX, -margin),
+                .MaxX = SaturatingSum(MaxX, margin)};
     }
 
     // Boxes that only touch do not overlap.

@@ -27,6 +27,12 @@ constexpr std::uint32_t Magnitude(std::int32_t value) {
 // The absolute value as a signed number. FixedMin wraps to itself, where std::abs would be undefined.
 constexpr std::int32_t Abs(std::int32_t value) { return static_cast<std::int32_t>(Magnitude(value)); }
 
+// For a position moved by an offset: at the end of what a FixedPoint holds it stops, rather than wrap to the far side.
+constexpr FixedPoint SaturatingSum(FixedPoint a, FixedPoint b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return sum > FixedMax ? FixedMax : (sum < FixedMin ? FixedMin : static_cast<FixedPoint>(sum));
+}
+
 constexpr FixedPoint FixedProduct(FixedPoint a, FixedPoint b) {
     return static_cast<FixedPoint>((std::int64_t{a} * b) >> FractionBits);
 }

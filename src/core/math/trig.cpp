@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/math/convert.h"
+
 // Demos and network games depend on every entry, so the formulas must stay exactly as they are, quirks included.
 namespace {
 
@@ -45,7 +47,8 @@ const std::array<BinaryAngle, SlopeSteps + 1> SlopeAngleTable = Tabulate<BinaryA
 int R_SlopeIndex(std::uint32_t num, std::uint32_t den) {
     constexpr std::uint32_t SmallestDivisor = 512;
     if (den < SmallestDivisor) return SlopeSteps;
-    return static_cast<int>(std::min<std::uint32_t>((num << 3) / (den >> 8), SlopeSteps));
+    // In 64 bits, because num x 8 passes 32 bits once num reaches 8192 units.
+    return static_cast<int>(std::min<std::uint64_t>((std::uint64_t{num} << 3) / (den >> 8), SlopeSteps));
 }
 
 BinaryAngle R_AngleBetweenPoints(FixedPoint x1, FixedPoint y1, FixedPoint x2, FixedPoint y2) {
@@ -65,10 +68,13 @@ BinaryAngle R_AngleBetweenPoints(FixedPoint x1, FixedPoint y1, FixedPoint x2, Fi
     return dx >= 0 ? Angle270 + offset : Angle270 - 1 - offset;
 }
 
-FixedPoint R_VectorLength(FixedPoint dx, FixedPoint dy) {
+std::int64_t R_LongVectorLength(FixedPoint dx, FixedPoint dy) {
     constexpr int SlopeShift = 5;  // from a fixed-point ratio to SlopeSteps
     const FixedPoint longer = std::max(Abs(dx), Abs(dy));
     const FixedPoint shorter = std::min(Abs(dx), Abs(dy));
     const int slope = std::clamp(FixDivide(shorter, longer) >> SlopeShift, 0, SlopeSteps);
-    return FixDivide(longer, Cosine(SlopeAngleTable[slope]));
+    // Not by FixDivide, which gives up from 16384 units on.
+    return std::int64_t{longer} * FixedOne / Cosine(SlopeAngleTable[slope]);
 }
+
+FixedPoint R_VectorLength(FixedPoint dx, FixedPoint dy) { return SaturateToInt(R_LongVectorLength(dx, dy)); }

@@ -40,5 +40,7 @@ int R_SlopeIndex(std::uint32_t num, std::uint32_t den);
 // The direction from the first point to the second; 0 when they are the same.
 BinaryAngle R_AngleBetweenPoints(FixedPoint x1, FixedPoint y1, FixedPoint x2, FixedPoint y2);
 
-// The length of a vector, to the precision of the tables.
+// The length of a vector, to the precision of the tables. The long form is for vectors of up to 46341 units, the
+// diagonal of the largest map; the other saturates at FixedMax.
+std::int64_t R_LongVectorLength(FixedPoint dx, FixedPoint dy);
 FixedPoint R_VectorLength(FixedPoint dx, FixedPoint dy);

@@ -39,9 +39,10 @@ bool P_CheckMissileStart(AActor& missile) {
     constexpr int FreshTics = 10;
     P_ShortenState(missile, M_NextRandom(RandomStream::MissileStart));
     missile.countdown = FreshTics;
-    missile.x += missile.velX >> 1;
-    missile.y += missile.velY >> 1;
-    missile.z += missile.velZ >> 1;
+    // A script or a patch may give a speed that would carry the missile past the largest coordinate.
+    missile.x = SaturatingSum(missile.x, missile.velX >> 1);
+    missile.y = SaturatingSum(missile.y, missile.velY >> 1);
+    missile.z = SaturatingSum(missile.z, missile.velZ >> 1);
     if (P_AttemptMove(missile, missile.x, missile.y)) return missile.IsLive();
 
     // It bursts as seen from the shooter's sector. Only then is it linked where it lies, as loading a game would.

@@ -121,9 +121,14 @@ void P_FireHitscan(AActor& shooter, BinaryAngle angle, FixedPoint range, FixedPo
 }
 
 void P_FireRail(AActor& shooter, int damage, int offset) {
-    Shot shot{shooter, shooter.angle, RailRange, SlopeOfPitch(shooter.pitch)};
-    shot.start.x += offset * Cosine(shooter.angle - Angle90);
-    shot.start.y += offset * Sine(shooter.angle - Angle90);
+    MapPoint start = Shot::ChestOf(shooter);
+    start.x += offset * Cosine(shooter.angle - Angle90);
+    start.y += offset * Sine(shooter.angle - Angle90);
+    const Shot shot{.shooter = shooter,
+                    .angle = shooter.angle,
+                    .range = RailRange,
+                    .slope = SlopeOfPitch(shooter.pitch),
+                    .start = start};
 
     ScratchList<RailHit> hits;
     const Float3 end = TraceRail(shot, *hits);

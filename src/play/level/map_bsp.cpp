@@ -1,6 +1,7 @@
 // Reads what a node builder added to a map: the BSP tree, its subsectors and their segs.
 #include <cmath>
 
+#include "core/math/convert.h"
 #include "core/math/trig.h"
 #include "core/memory/zone.h"
 #include "play/level/map_readers.h"
@@ -23,13 +24,14 @@ public:
 
     void Straighten(const Seg& seg) {
         if (!IsCrooked(seg)) return;
-        const FixedPoint length = LengthOf(seg);
-        const Vertex run{FixedProduct(length, Cosine(seg.angle)), FixedProduct(length, Sine(seg.angle))};
+        const std::int64_t length = LengthOf(seg);
+        const std::int64_t runX = (length * Cosine(seg.angle)) >> FractionBits;
+        const std::int64_t runY = (length * Sine(seg.angle)) >> FractionBits;
         if (seg.v1 < seg.v2 && !IsFixed(seg.v2)) {
-            *seg.v2 = {seg.v1->x + run.x, seg.v1->y + run.y};
+            *seg.v2 = {SaturateToInt(seg.v1->x + runX), SaturateToInt(seg.v1->y + runY)};
             IsFixed(seg.v2) = true;
         } else if (!IsFixed(seg.v1)) {
-            *seg.v1 = {seg.v2->x - run.x, seg.v2->y - run.y};
+            *seg.v1 = {SaturateToInt(seg.v2->x - runX), SaturateToInt(seg.v2->y - runY)};
             IsFixed(seg.v1) = true;
         }
     }
@@ -43,10 +45,11 @@ private:
         return FineAngle(Magnitude(static_cast<std::int32_t>(error))) * 360 / FineAngles != 0;
     }
 
-    static FixedPoint LengthOf(const Seg& seg) {
+    // In fixed point, but in 64 bits: a diagonal seg of a large map may be longer than 32767 units.
+    static std::int64_t LengthOf(const Seg& seg) {
         const std::int64_t dx = (std::int64_t{seg.v1->x} - seg.v2->x) >> FractionBits;
         const std::int64_t dy = (std::int64_t{seg.v1->y} - seg.v2->y) >> FractionBits;
-        return Units(static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy))));
+        return static_cast<std::int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy))) << FractionBits;
     }
 
     std::vector<std::uint8_t> fixed;

@@ -75,7 +75,8 @@ bool Advance(AActor& actor) {
         } else {
             remaining = {};
         }
-        const PositionResult move = P_AttemptMove(actor, actor.x + step.x, actor.y + step.y);
+        const PositionResult move =
+            P_AttemptMove(actor, SaturatingSum(actor.x, step.x), SaturatingSum(actor.y, step.y));
         if (!actor.IsLive() || (!move && !MeetObstacle(actor, move))) return false;
     }
     return true;

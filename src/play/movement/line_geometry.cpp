@@ -1,5 +1,7 @@
 #include "play/movement/line_geometry.h"
 
+#include <cstdlib>
+
 namespace {
 
 // Scales a factor down so that its product with a distance across the map still fits.
@@ -50,10 +52,17 @@ int P_BoxSideOfLine(const DBoundingBox& box, const Line& line) {
     return first == second ? first : BothSides;
 }
 
+// The products of a long trace and a long line pass 32 bits (a 2048-unit shot across a 4096-unit wall already does),
+// so they are kept in 64; the quotient saturates where FixDivide's would.
 FixedPoint P_InterceptFraction(const Divline& trace, const Divline& line) {
-    const FixedPoint denominator = FixedProduct(Coarse(line.dy), trace.dx) - FixedProduct(Coarse(line.dx), trace.dy);
+    constexpr int SaturationShift = 14;
+    const auto product = [](FixedPoint a, FixedPoint b) { return std::int64_t{a} * b >> FractionBits; };
+    const std::int64_t denominator = product(Coarse(line.dy), trace.dx) - product(Coarse(line.dx), trace.dy);
     if (denominator == 0) return 0;
-    const FixedPoint numerator =
-        FixedProduct(Coarse(line.x - trace.x), line.dy) + FixedProduct(Coarse(trace.y - line.y), line.dx);
-    return FixDivide(numerator, denominator);
+    const std::int64_t numerator =
+        product(Coarse(line.x - trace.x), line.dy) + product(Coarse(trace.y - line.y), line.dx);
+    if ((std::abs(numerator) >> SaturationShift) >= std::abs(denominator)) {
+        return (numerator < 0) != (denominator < 0) ? FixedMin : FixedMax;
+    }
+    return static_cast<FixedPoint>(numerator * FixedOne / denominator);
 }

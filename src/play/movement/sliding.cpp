@@ -74,7 +74,7 @@ void TurnVelocityAlong(AActor& actor, const Line& line) {
 }
 
 bool MoveBy(AActor& actor, FixedPoint dx, FixedPoint dy) {
-    return P_AttemptMove(actor, actor.x + dx, actor.y + dy).succeeded;
+    return P_AttemptMove(actor, SaturatingSum(actor.x, dx), SaturatingSum(actor.y, dy)).succeeded;
 }
 
 enum class Pass { Done, MetAnotherWall, Stuck };

@@ -72,12 +72,18 @@ struct FreeMove {
     bool flying;
 };
 
+// The sum is taken in 64 bits and kept where the actor's top is still a height, since a script may give a speed
+// near the largest one: a thing flung up hits the ceiling, not the floor.
+FixedPoint HeightWithin(const AActor& actor, std::int64_t z) {
+    return static_cast<FixedPoint>(std::clamp<std::int64_t>(z, FixedMin, FixedMax - std::max(actor.height, 0)));
+}
+
 FreeMove MoveFreely(const AActor& actor) {
     constexpr int BobStep = 0x66;  // fine angles a tic
-    FixedPoint z = actor.z + actor.velZ;
-    z += FloatTowardTarget(actor, z);
+    FixedPoint z = HeightWithin(actor, std::int64_t{actor.z} + actor.velZ);
+    z = HeightWithin(actor, std::int64_t{z} + FloatTowardTarget(actor, z));
     const bool flying = actor.player && actor.Has(ActorFlag2::FLY) && z > actor.floorZ;
-    if (flying) z += SineTable[LevelTime * BobStep & FineAngleMask] / 8;
+    if (flying) z = HeightWithin(actor, std::int64_t{z} + SineTable[LevelTime * BobStep & FineAngleMask] / 8);
     return {z, flying};
 }
 

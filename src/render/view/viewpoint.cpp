@@ -100,6 +100,6 @@ const PlayerRecord* R_EyesOfView() {
 
 BinaryAngle R_ViewAngleToPoint(FixedPoint x, FixedPoint y) { return R_AngleBetweenPoints(ViewX, ViewY, x, y); }
 
-FixedPoint R_DistanceFromView(FixedPoint x, FixedPoint y) {
-    return x == ViewX && y == ViewY ? 0 : R_VectorLength(x - ViewX, y - ViewY);
+WideFixed R_DistanceFromView(FixedPoint x, FixedPoint y) {
+    return x == ViewX && y == ViewY ? 0 : R_LongVectorLength(x - ViewX, y - ViewY);
 }

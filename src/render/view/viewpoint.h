@@ -3,6 +3,7 @@
 
 #include "core/math/angle.h"
 #include "core/math/fixed.h"
+#include "render/view/projection.h"
 
 class AActor;
 struct PlayerRecord;
@@ -29,4 +30,5 @@ void R_ForgetViewColormap();
 const PlayerRecord* R_EyesOfView();
 
 BinaryAngle R_ViewAngleToPoint(FixedPoint x, FixedPoint y);
-FixedPoint R_DistanceFromView(FixedPoint x, FixedPoint y);
+// In 64 bits: a point of a large map may lie further than FixedMax from the eye.
+WideFixed R_DistanceFromView(FixedPoint x, FixedPoint y);

@@ -71,7 +71,7 @@ public:
 private:
     FixedPoint R_ScaleForAngle(BinaryAngle angle) const {
         const WideFixed numerator = WideProduct(FocalLengthY, Sine(angle - normal + Angle90));
-        const FixedPoint denominator = FixedProduct(distance, Sine(angle - ViewAngle + Angle90));
+        const WideFixed denominator = WideProduct(distance, Sine(angle - ViewAngle + Angle90));
         if (denominator <= numerator >> FractionBits) return LargestScale;
         return std::clamp(WideQuotient(numerator, denominator), SmallestScale, LargestScale);
     }
@@ -81,9 +81,9 @@ private:
         normal = seg.angle + Angle90;
         const BinaryAngle offNormal = normal - wall.SegAngle1;
         const BinaryAngle obliqueness = std::min(Magnitude(static_cast<std::int32_t>(offNormal)), Angle90);
-        const FixedPoint toVertex = R_DistanceFromView(seg.v1->x, seg.v1->y);
-        const FixedPoint along = FixedProduct(toVertex, Sine(obliqueness));
-        distance = FixedProduct(toVertex, Sine(Angle90 - obliqueness));
+        const WideFixed toVertex = R_DistanceFromView(seg.v1->x, seg.v1->y);
+        const auto along = static_cast<FixedPoint>(WideProduct(toVertex, Sine(obliqueness)));
+        distance = WideProduct(toVertex, Sine(Angle90 - obliqueness));
         textureOffset = (offNormal < Angle180 ? -along : along) + seg.side->xOffset + seg.offset;
 
         drawSeg.Scale1 = drawSeg.Scale2 = scale = R_ScaleForAngle(ViewAngle + XToViewAngle[drawSeg.X1]);
@@ -243,7 +243,8 @@ private:
     void AimAtTexture(int x) {
         constexpr int WidestColumnMask = 0x3FFF;
         const std::size_t fine = FineAngle(Angle90 + ViewAngle - normal + XToViewAngle[x]) % TangentTable.size();
-        textureColumn = WholeUnits(textureOffset - FixedProduct(TangentTable[fine], distance)) & WidestColumnMask;
+        const auto shift = static_cast<FixedPoint>(WideProduct(TangentTable[fine], distance));
+        textureColumn = WholeUnits(textureOffset - shift) & WidestColumnMask;
         job.ColumnStep = R_InverseScale(scale);
         if (drawSeg.MaskedTextureCol) drawSeg.MaskedTextureCol[x] = static_cast<std::int16_t>(textureColumn);
     }
@@ -278,7 +279,7 @@ private:
     DrawSeg& drawSeg;
 
     BinaryAngle normal = 0;
-    FixedPoint distance = 0;       // from the eye to the seg's line
+    WideFixed distance = 0;        // from the eye to the seg's line, which may be further than FixedMax
     FixedPoint textureOffset = 0;  // the texture column at the foot of that perpendicular
     WallTier whole;
     WallTier upper;

@@ -78,6 +78,53 @@ TEST(Rail, WorksTheLinesItPassesAndEndsAtATooHighSill) {
     }
 }
 
+// Near the far edge of a map 30000 units wide, where the full reach of a shot lies past the largest coordinate.
+TEST(Rail, HitsWhatAHitscanHitsNearTheFarEdgeOfAVastMap) {
+    struct Case {
+        content::Outline room;
+        content::Point shooter, target;
+        int degrees;
+    };
+    const Case cases[] = {
+        {Box(0, 0, 30000, 512), {29000, 256}, {29060, 256}, 0},
+        {Box(-30000, 0, 0, 512), {-28970, 256}, {-29030, 256}, 180},
+        {Box(0, 0, 512, 30000), {256, 29000}, {256, 29060}, 90},
+        {Box(0, 0, 32000, 512), {31470, 256}, {31530, 256}, 0},
+        {Box(0, 0, 30000, 30000), {29040, 29040}, {29085, 29085}, 45},
+        {Box(0, -32000, 512, 0), {256, -30970}, {256, -31030}, 270},
+    };
+    for (const auto& [room, shooter, target, degrees] : cases) {
+        content::MapBuilder map;
+        map.Room(room);
+        map.PlayerStart(1, shooter, degrees);
+        TestLevel level(map);
+        const AActor& dummy = SpawnDummy(level, target);
+
+        P_FireHitscan(level.Player(), level.Player().angle, HitscanRange, 0, 7);
+        EXPECT_EQ(DamageTo(dummy), 7) << degrees;
+        P_FireRail(level.Player(), 50, 0);
+        EXPECT_EQ(DamageTo(dummy), 57) << degrees;
+    }
+}
+
+// The length of the wall times the length of the shot passes what the products of a 32-bit intercept hold.
+TEST(Hitscan, StopsAtALongWallAndSoDoesTheRail) {
+    for (const int length : {1000, 6000, 30000}) {
+        content::MapBuilder map;
+        map.Room(Box(0, 0, length + 200, length + 200));
+        map.Pillar(Box(1000, 100, 1100, 100 + length));
+        map.PlayerStart(1, {100, 100 + length / 2});
+        TestLevel level(map);
+        const AActor& dummy = SpawnDummy(level, {1200, 100 + length / 2});
+
+        P_FireHitscan(level.Player(), 0, HitscanRange, 0, 7);
+        ASSERT_EQ(level.Count(ActorType::Puff), 1) << length;
+        EXPECT_NEAR(FixedToFloat(level.First(ActorType::Puff).x), 996, 1) << length;
+        P_FireRail(level.Player(), 50, 0);
+        EXPECT_EQ(DamageTo(dummy), 0) << length;
+    }
+}
+
 TEST(Splash, FallsOffWithDistanceAndPushesAway) {
     TestLevel level(Arena());
     AActor& spot = level.Spawn(ActorType::Puff, {98, 512});

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/config/command_line.h"
+#include "core/math/trig.h"
 #include "play/level/blockmap_builder.h"
 #include "play/movement/cells.h"
 #include "play/movement/sight.h"
@@ -203,6 +204,50 @@ TEST(LevelLoader, MovesOnlySplitPointsOntoTheirSegsDirection) {
     EXPECT_EQ(Segs[0].v1->x, Units(x));
     EXPECT_NEAR(Segs[0].v2->x, Units(x + 50), FixedOne / 16);
     EXPECT_NEAR(Segs[0].v2->y, Units(y), FixedOne / 16);
+}
+
+// How far, in map units, a point lies off the endless line through a seg's line.
+double DistanceOffLine(const Vertex& point, const Line& line) {
+    const double dx = FixedToFloat(line.dx);
+    const double dy = FixedToFloat(line.dy);
+    const double cross = (FixedToFloat(point.x - line.v1->x) * dy) - (FixedToFloat(point.y - line.v1->y) * dx);
+    return std::abs(cross) / std::hypot(dx, dy);
+}
+
+TEST(LevelLoader, LeavesTheSegsOfAVastRoomOnTheirLines) {
+    MapBuilder map;
+    map.Room({{-15000, -15000}, {15000, -15000}, {-15000, 15000}});
+    map.Pillar(Box(-1000, -1000, -600, -600));
+    map.PlayerStart(1, {-14000, -14000});
+    TestLevel level(map);
+
+    for (const Seg& seg : Segs) {
+        EXPECT_LT(DistanceOffLine(*seg.v1, *seg.line), 1) << "seg " << &seg - Segs.data();
+        EXPECT_LT(DistanceOffLine(*seg.v2, *seg.line), 1) << "seg " << &seg - Segs.data();
+    }
+}
+
+TEST(LevelLoader, KeepsTheWholeLengthOfALongCrookedSeg) {
+    MapBuilder map;
+    map.Room(Box(-15000, -15000, 15000, 15000));
+    map.PlayerStart(1, {0, 0});
+    MapLumps lumps = map.Lumps();
+    // Seg 0 gets a new end 33000 units due east of its start, yet claims to run north-east.
+    const int newVertex = static_cast<int>(lumps.vertices.size() / 4);
+    ByteReader start(ByteSpan(lumps.vertices).subspan(4 * ByteReader(lumps.segs).LE16()));
+    const int x = start.SignedLE16();
+    const int y = start.SignedLE16();
+    ASSERT_EQ(x, -15000);
+    lumps.vertices.resize(lumps.vertices.size() + 4);
+    Poke(lumps.vertices, 4 * newVertex, x + 33000);
+    Poke(lumps.vertices, 4 * newVertex + 2, y);
+    Poke(lumps.segs, 2, newVertex);
+    Poke(lumps.segs, 4, Angle45 >> 16);
+    TestLevel level(WadOf(lumps));
+
+    EXPECT_EQ(Segs[0].v1->x, Units(x));
+    EXPECT_NEAR(FixedToFloat(Segs[0].v2->x), x + (33000 * FixedToFloat(Cosine(Angle45))), 1);
+    EXPECT_NEAR(FixedToFloat(Segs[0].v2->y), y + (33000 * FixedToFloat(Sine(Angle45))), 1);
 }
 
 TEST(LevelLoader, TakesColoursAndOpacityFromLines) {

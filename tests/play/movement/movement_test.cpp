@@ -231,6 +231,30 @@ TEST(Falling, FollowsTheSectorsAndTheActorsGravity) {
     EXPECT_EQ(light.velZ, -(FixedOne / 4 + FixedOne / 8));
 }
 
+// A script's Launch and Lob give vertical speeds from FixedMin up to 8191 short of FixedMax.
+TEST(Falling, AThingFlungAsFastAsAScriptCanMeetsTheCeilingOrTheFloor) {
+    struct Case {
+        int floor, ceiling;
+        FixedPoint velZ;
+        bool upAgainstTheCeiling;
+    };
+    const Case cases[] = {
+        {0, 128, FixedMax - 8191, true},        {100, 228, FixedMax - 8191, true}, {-100, 28, FixedMin, false},
+        {-20000, 12000, FixedMax - 8191, true}, {-20000, 12000, FixedMin, false},
+    };
+    for (const auto& [floor, ceiling, velZ, upAgainstTheCeiling] : cases) {
+        MapBuilder map;
+        map.Room(Box(0, 0, 256, 256), {.floor = floor, .ceiling = ceiling});
+        map.PlayerStart(1, {64, 64});
+        TestLevel level(map);
+        AActor& barrel = level.Spawn(ActorType::Barrel, {192, 192});
+        barrel.velZ = velZ;
+        level.Run();
+        EXPECT_EQ(barrel.z, upAgainstTheCeiling ? barrel.ceilingZ - barrel.height : barrel.floorZ)
+            << floor << " " << velZ;
+    }
+}
+
 TEST(Falling, APlayerComesToRestOnAThing) {
     TestLevel level(Threshold({}, {.ceiling = 256}));
     AActor& barrel = level.Spawn(ActorType::Barrel, {64, 256});
@@ -325,6 +349,40 @@ TEST(MissileFlight, EndsAtWallsAndPlanesButVanishesIntoTheSky) {
         const ActorRef missile = &Hurl(ActorType::PlasmaBall, {200, 100}, 100, c.velX, c.velZ);
         level.RunUntil([&] { return !missile || !missile->Has(ActorFlag::MISSILE); });
         EXPECT_EQ(!missile, c.vanishes) << "case " << &c - cases;
+    }
+}
+
+TEST(MissileFlight, EndsAtAWallOnTheLargestCoordinates) {
+    MapBuilder map;
+    map.Room(Box(32000, 32000, 32767, 32767));
+    map.PlayerStart(1, {32100, 32100});
+    TestLevel level(map);
+    for (const auto& [velX, velY] : {std::pair{30, 0}, std::pair{0, 30}, std::pair{30, 30}}) {
+        AActor& rocket = Hurl(ActorType::Rocket, {32755, 32755}, 32, velX);
+        rocket.velY = Units(velY);
+        level.Run();
+        EXPECT_GE(rocket.x, Units(32000)) << velX << ", " << velY;
+        EXPECT_GE(rocket.y, Units(32000)) << velX << ", " << velY;
+        EXPECT_EQ(rocket.velX, 0);
+    }
+}
+
+// Launch gives a missile the vertical speed that a script asks for, and its start moves it half of that at once.
+TEST(MissileFlight, LaunchedAsFastAsAScriptCanItStartsOnItsOwnSideOfTheFloor) {
+    for (const int floor : {19000, -21000}) {
+        MapBuilder map;
+        map.Room(Box(0, 0, 512, 512), {.floor = floor, .ceiling = floor + 2000});
+        map.PlayerStart(1, {64, 64});
+        TestLevel level(map);
+        const FixedPoint velZ = floor > 0 ? FixedMax - 8191 : FixedMin;
+        AActor& rocket = Hurl(ActorType::Rocket, {256, 256}, floor + 1000, 0);
+        rocket.velZ = velZ;
+        P_CheckMissileStart(rocket);
+        EXPECT_EQ(rocket.z > rocket.ceilingZ, floor > 0) << floor;
+        EXPECT_EQ(rocket.z < rocket.floorZ, floor < 0) << floor;
+        level.Run();
+        EXPECT_GE(rocket.z, rocket.floorZ) << floor;
+        EXPECT_LE(rocket.Top(), rocket.ceilingZ) << floor;
     }
 }
 

@@ -209,6 +209,20 @@ TEST(Scrollers, MoveOtherWallsAlongOrAcrossByTheirDirection) {
     EXPECT_EQ(SideFrom({600, 200}).xOffset, Units(3));
 }
 
+TEST(Scrollers, MoveWallsAlongTheirDirectionHoweverLongTheyAre) {
+    MapBuilder map;
+    map.Room(Box(0, 0, 30000, 512));
+    map.Room(Box(30100, 0, 30164, 200), {.floor = 20});
+    map.PlayerStart(1, {256, 256});
+    map.Line({30100, 200}, {30164, 200}).Special(ScrollWallsLike, {7});
+    map.WallsOf(0).Special(IdentifyLine, {7});
+    TestLevel level(map);
+    level.Run();
+    EXPECT_NEAR(SideFrom({0, 512}).xOffset, -Units(2), 2 * TrigSlack);
+    EXPECT_NEAR(SideFrom({30000, 0}).xOffset, Units(2), 2 * TrigSlack);
+    EXPECT_NEAR(SideFrom({0, 0}).rowOffset, -Units(2), 2 * TrigSlack);
+}
+
 TEST(Scrollers, MoveFlatsOrThingsOrBoth) {
     for (const int what : {0, 1, 2}) {
         TestLevel level(Controlled(ScrollFloor, {1, 0, what, 128 + 32, 128 - 64}));

@@ -236,4 +236,35 @@ TEST_F(AgainstRayCaster, InOtherModesSizesAndFieldsOfView) {
     ExpectAgreement({100, 500}, 20, 0, 3);
 }
 
+// Walls whose first vertex lies 16384 units or more from the eye: 29000 along a long room, and 40000 along the
+// diagonal of a vast triangle. Measured from so far a vertex, the distance to the wall has only the precision of the
+// fine angles, which leaves the wall's edges a row or two off here and there.
+TEST(VastMaps, FarEndsOfNearWallsAgreeWithTheRayCaster) {
+    struct Case {
+        content::Outline room;
+        content::Point from;
+        double degrees;
+    };
+    const Case cases[] = {
+        {content::Box(0, 0, 30000, 512), {29000, 256}, 90},
+        {content::Box(0, 0, 30000, 512), {29000, 256}, 270},
+        {content::Box(0, 0, 30000, 512), {1000, 256}, 90},
+        {content::Box(0, 0, 30000, 512), {1000, 256}, 270},
+        {{{-15000, -15000}, {15000, -15000}, {-15000, 15000}}, {14000, -14500}, 45},
+        {{{-15000, -15000}, {15000, -15000}, {-15000, 15000}}, {-14500, 14000}, 45},
+    };
+    for (const auto& [room, from, degrees] : cases) {
+        content::MapBuilder map;
+        map.Room(room);
+        map.PlayerStart(1, from);
+        ViewStage stage(map);
+        RayCaster caster;
+        stage.Look(from, degrees);
+        const Snapshot screen = stage.Draw();
+        const Snapshot expected = caster.Cast(screen.width, screen.height, 90);
+        SCOPED_TRACE(Format("from %d, %d towards %g", from.x, from.y, degrees));
+        EXPECT_LT(ShareOfStrays(screen, expected, 1, SameSurface), 0.01);
+    }
+}
+
 }  // namespace
