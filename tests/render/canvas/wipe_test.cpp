@@ -52,28 +52,35 @@ TEST(Wipes, TheMeltUncoversFromTheTopAndTheBurnFromTheBottom) {
     EXPECT_NE(PixelAt(*ScreenCanvas, 300, 399), Old);
 }
 
-// A mode change leaves a wipe nothing to draw at the new size, whether it came between the two pictures, before the
-// first step or after it.
-TEST(Wipes, AWipeWhoseScreenChangedSizeEndsOnTheNewScreen) {
+// A mode change leaves a wipe nothing to draw on the new screen, whether it came between the two pictures, before the
+// first step or after it, and whether it changed the size or the depth.
+TEST(Wipes, AWipeWhoseScreenChangedModeEndsOnTheNewScreen) {
     StartTestScreen(640, 400);
-    for (const char* kind : {"1", "2", "3"}) {
-        for (const int stepsBefore : {-1, 0, 1}) {
-            V_ApplyScreenMode(640, 400, 8);
-            if (stepsBefore < 0) {
-                C_SetCVarByName("wipetype", kind);
-                Wipe_CaptureOld();
-            } else {
-                BeginWipe(kind);
-                if (stepsBefore > 0) {
-                    EXPECT_FALSE(Wipe_Advance(1));
+    const struct {
+        int width;
+        int height;
+        int bits;
+    } modes[] = {{320, 200, 8}, {640, 400, 32}};
+    for (const auto& [width, height, bits] : modes) {
+        for (const char* kind : {"1", "2", "3"}) {
+            for (const int stepsBefore : {-1, 0, 1}) {
+                V_ApplyScreenMode(640, 400, 8);
+                if (stepsBefore < 0) {
+                    C_SetCVarByName("wipetype", kind);
+                    Wipe_CaptureOld();
+                } else {
+                    BeginWipe(kind);
+                    if (stepsBefore > 0) {
+                        EXPECT_FALSE(Wipe_Advance(1));
+                    }
                 }
+                V_ApplyScreenMode(width, height, bits);
+                const CanvasLock lock(*ScreenCanvas);
+                ScreenCanvas->FillRect(0, 0, width, height, New);
+                if (stepsBefore < 0) Wipe_CaptureNew();
+                EXPECT_TRUE(Wipe_Advance(1)) << bits << kind << stepsBefore;
+                EXPECT_EQ(CountPixels(*ScreenCanvas, New), width * height) << bits << kind << stepsBefore;
             }
-            V_ApplyScreenMode(320, 200, 8);
-            const CanvasLock lock(*ScreenCanvas);
-            ScreenCanvas->FillRect(0, 0, 320, 200, New);
-            if (stepsBefore < 0) Wipe_CaptureNew();
-            EXPECT_TRUE(Wipe_Advance(1)) << kind << stepsBefore;
-            EXPECT_EQ(CountPixels(*ScreenCanvas, New), 320 * 200) << kind << stepsBefore;
         }
     }
 }
