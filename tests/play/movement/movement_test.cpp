@@ -53,6 +53,32 @@ TEST(Walking, IsLimitedToThirtyUnitsATic) {
     EXPECT_EQ(level.Player().x, Units(64 + 30));
 }
 
+// Along the far edges of a map whose coordinates span 32767 units, the search for actors in the way reaches past them.
+TEST(Walking, IsStoppedByAThingAlongEachEdgeOfAVastMap) {
+    struct Case {
+        content::Outline room;
+        content::Point from, barrel;
+    };
+    const Case cases[] = {
+        {Box(-16000, 0, 16767, 512), {16750, 100}, {16750, 200}},
+        {Box(-16000, 0, 16767, 512), {-15983, 100}, {-15983, 200}},
+        {Box(0, -16000, 512, 16767), {100, 16750}, {200, 16750}},
+        {Box(0, -16000, 512, 16767), {100, -15983}, {200, -15983}},
+    };
+    for (const auto& [room, from, at] : cases) {
+        MapBuilder map;
+        map.Room(room);
+        map.PlayerStart(1, from);
+        TestLevel level(map);
+        const AActor& barrel = level.Spawn(ActorType::Barrel, at);
+        AActor& player = level.Player();
+        (from.x == at.x ? player.velY : player.velX) = Units(20);
+        level.Run(10);
+        const FixedPoint gap = from.x == at.x ? barrel.y - player.y : barrel.x - player.x;
+        EXPECT_GE(gap, player.radius + barrel.radius) << from.x << ", " << from.y;
+    }
+}
+
 TEST(Walking, IsSlipperyOnIce) {
     MapBuilder map = Threshold({}, {.special = SECTOR_Friction, .tag = 1});
     map.Line({0, 0}, {64, 0}).Special(LineSpecial::Friction, {1, 200});
