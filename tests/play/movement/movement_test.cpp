@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/strings.h"
 #include "play/actors/missiles.h"
 #include "play/movement/motion.h"
 #include "play/movement/position.h"
@@ -76,6 +77,28 @@ TEST(Walking, IsStoppedByAThingAlongEachEdgeOfAVastMap) {
         level.Run(10);
         const FixedPoint gap = from.x == at.x ? barrel.y - player.y : barrel.x - player.x;
         EXPECT_GE(gap, player.radius + barrel.radius) << from.x << ", " << from.y;
+    }
+}
+
+// Sliding along the walls of a corner at the largest coordinates, the tries to move along one axis alone reach past
+// them.
+TEST(Walking, StaysInsideACornerOnTheLargestCoordinates) {
+    for (const auto& [velX, velY] : {std::pair{30, 30}, std::pair{30, 5}, std::pair{5, 30}, std::pair{30, -30}}) {
+        MapBuilder map;
+        map.Room(Box(32000, 32000, 32767, 32767));
+        map.PlayerStart(1, {32740, 32740});
+        TestLevel level(map);
+        AActor& player = level.Player();
+        player.velX = Units(velX);
+        player.velY = Units(velY);
+        for (int tic = 0; tic < 6; ++tic) {
+            level.Run();
+            SCOPED_TRACE(Format("moving by %d, %d, tic %d", velX, velY, tic));
+            EXPECT_GE(player.x, Units(32000));
+            EXPECT_GE(player.y, Units(32000));
+            EXPECT_LE(player.x, Units(32767) - player.radius);
+            EXPECT_LE(player.y, Units(32767) - player.radius);
+        }
     }
 }
 
