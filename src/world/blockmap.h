@@ -36,8 +36,12 @@ struct BlockGrid {
     std::span<AActor*> things;
     std::span<PolyBlockLink*> polyobjects;
 
-    // The cell need not lie inside the grid.
-    Cell CellAt(FixedPoint x, FixedPoint y) const { return {(x - originX) >> CellShift, (y - originY) >> CellShift}; }
+    // The cell need not lie inside the grid. In 64 bits, since a search box along the far edge of a map 32767 units
+    // wide lies further than that from the origin.
+    Cell CellAt(FixedPoint x, FixedPoint y) const {
+        return {static_cast<int>((std::int64_t{x} - originX) >> CellShift),
+                static_cast<int>((std::int64_t{y} - originY) >> CellShift)};
+    }
 
     bool Contains(Cell cell) const {
         return cell.column >= 0 && cell.column < columns && cell.row >= 0 && cell.row < rows;

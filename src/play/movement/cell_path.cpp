@@ -6,7 +6,12 @@ FixedPoint OffBorder(FixedPoint position, FixedPoint origin) {
     return (position - origin) % CellSize == 0 ? position + FixedOne : position;
 }
 
-constexpr FixedPoint InCells(FixedPoint distance) { return distance >> (CellShift - FractionBits); }
+// From the origin, in 64 bits: the end of a trace may lie past the far edge of a map 32767 units wide.
+using GridOffset = std::int64_t;
+
+constexpr FixedPoint InCells(GridOffset distance) {
+    return static_cast<FixedPoint>(distance >> (CellShift - FractionBits));
+}
 
 }  // namespace
 
@@ -17,18 +22,22 @@ CellPath::CellPath(FixedPoint x1, FixedPoint y1, FixedPoint x2, FixedPoint y2) {
     first = Blockmap.CellAt(x1, y1);
     last = Blockmap.CellAt(x2, y2);
 
-    const Vertex from{x1 - Blockmap.originX, y1 - Blockmap.originY};
-    const Vertex to{x2 - Blockmap.originX, y2 - Blockmap.originY};
-    columns = CrossingsAlong(from.x, to.x, from.y, to.y);
-    rows = CrossingsAlong(from.y, to.y, from.x, to.x);
+    const GridOffset fromX = GridOffset{x1} - Blockmap.originX;
+    const GridOffset fromY = GridOffset{y1} - Blockmap.originY;
+    const GridOffset toX = GridOffset{x2} - Blockmap.originX;
+    const GridOffset toY = GridOffset{y2} - Blockmap.originY;
+    columns = CrossingsAlong(fromX, toX, fromY, toY);
+    rows = CrossingsAlong(fromY, toY, fromX, toX);
 }
 
-CellPath::Crossings CellPath::CrossingsAlong(FixedPoint from, FixedPoint to, FixedPoint otherFrom, FixedPoint otherTo) {
+CellPath::Crossings CellPath::CrossingsAlong(GridOffset from, GridOffset to, GridOffset otherFrom, GridOffset otherTo) {
     if (from >> CellShift == to >> CellShift) return {};
 
     const int direction = to > from ? 1 : -1;
     const FixedPoint intoCell = InCells(from) & (FixedOne - 1);
     const FixedPoint toBorder = direction > 0 ? FixedOne - intoCell : intoCell;
-    const FixedPoint step = FixDivide(otherTo - otherFrom, Abs(to - from));
+    // The differences are the trace's own, which fit.
+    const FixedPoint step =
+        FixDivide(static_cast<FixedPoint>(otherTo - otherFrom), Abs(static_cast<FixedPoint>(to - from)));
     return {direction, InCells(otherFrom) + FixedProduct(toBorder, step), step};
 }

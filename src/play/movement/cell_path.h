@@ -26,7 +26,8 @@ private:
         FixedPoint step = 0;  // and how that changes from border to border
     };
 
-    static Crossings CrossingsAlong(FixedPoint from, FixedPoint to, FixedPoint otherFrom, FixedPoint otherTo);
+    // The positions are offsets from the grid's origin.
+    static Crossings CrossingsAlong(std::int64_t from, std::int64_t to, std::int64_t otherFrom, std::int64_t otherTo);
 
     Divline trace;
     Cell first;

@@ -33,8 +33,10 @@ struct Boom {
 };
 
 Boom BoomBehind(const AActor& actor) {
-    const FixedPoint length = FloatToFixed(chase_dist.Number());
     const BinaryAngle back = actor.angle + Angle180;
+    // Shorter where the camera would pass the largest coordinate, beyond every map.
+    const FixedPoint length =
+        Shot::ReachWithinCoordinates(Shot::ChestOf(actor), back, FloatToFixed(chase_dist.Number()));
     const FixedPoint slope = ClampedTangent(FineQuarterTurn + (actor.pitch >> FineAngleShift));
     return {{actor.x, actor.y, actor.Top() + FloatToFixed(chase_height.Number())},
             FixedProduct(length, Cosine(back)),

@@ -1,6 +1,7 @@
 #include "play/player/use_lines.h"
 
 #include "core/math/trig.h"
+#include "play/combat/shot.h"
 #include "play/movement/position.h"
 #include "play/movement/trace.h"
 #include "play/specials/line_activation.h"
@@ -41,7 +42,9 @@ void P_UseLinesInFront(PlayerRecord& player) {
 }
 
 void P_UseLinesFromActor(AActor& user) {
-    const Divline reach{user.x, user.y, UseReach * Cosine(user.angle), UseReach * Sine(user.angle)};
+    // Shorter where the whole reach would pass the largest coordinate, beyond every map.
+    const int units = WholeUnits(Shot::ReachWithinCoordinates(Shot::ChestOf(user), user.angle, Units(UseReach)));
+    const Divline reach{user.x, user.y, units * Cosine(user.angle), units * Sine(user.angle)};
     const auto allLines = [&](auto visit) {
         return P_TraceBlockmap(reach.x, reach.y, reach.x + reach.dx, reach.y + reach.dy, TraceFlag::Lines,
                                [&](const Intercept& at) { return visit(user, *at.line); });

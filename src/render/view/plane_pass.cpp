@@ -40,8 +40,8 @@ public:
           viewAngle(ViewAngle + placement.Angle) {
         const FixedPoint cosine = Cosine(placement.Angle);
         const FixedPoint sine = Sine(placement.Angle);
-        eyeX = placement.XOffset + FixedProduct(ViewX, cosine) - FixedProduct(ViewY, sine);
-        eyeY = placement.YOffset - FixedProduct(ViewX, sine) - FixedProduct(ViewY, cosine);
+        eyeX = WideFixed{placement.XOffset} + FixedProduct(ViewX, cosine) - FixedProduct(ViewY, sine);
+        eyeY = WideFixed{placement.YOffset} - FixedProduct(ViewX, sine) - FixedProduct(ViewY, cosine);
         baseXStep = FixedProduct(placement.XScale, WideQuotient(Cosine(viewAngle - Angle90), FocalLengthX));
         baseYStep = FixedProduct(placement.YScale, -WideQuotient(Sine(viewAngle - Angle90), FocalLengthX));
         job.SpanSource = R_AnimatedFlatPixels(key.Flat, LevelTime);
@@ -94,9 +94,10 @@ private:
     WideFixed height;  // above or below the eye
     SpanDrawer draw;
 
-    // The eye, its direction, and the step from one column to the next at distance 1, all on the flat.
-    FixedPoint eyeX = 0;
-    FixedPoint eyeY = 0;
+    // The eye, its direction, and the step from one column to the next at distance 1, all on the flat. The eye in 64
+    // bits: on a turned flat it may lie further than 32767 units from the flat's origin.
+    WideFixed eyeX = 0;
+    WideFixed eyeY = 0;
     BinaryAngle viewAngle;
     FixedPoint baseXStep = 0;
     FixedPoint baseYStep = 0;

@@ -183,6 +183,21 @@ TEST(Use, WorksALineFromItsFrontOnlyAndWithinReach) {
     }
 }
 
+// Near the largest coordinates, where the whole reach of a use would pass them.
+TEST(Use, WorksALineByTheFarEdgeOfTheCoordinates) {
+    content::MapBuilder map;
+    map.Room(Box(32000, 0, 32767, 512));
+    map.Room(Box(32100, 1000, 32160, 1060), {.tag = 1});
+    map.Line({32766, 300}, {32766, 200}).Use(LineSpecial::FloorUpBy, {1, 64, 16});
+    map.PlayerStart(1, {32100, 256});
+    for (const int x : {32710, 32740}) {
+        TestLevel level(map);
+        level.PlacePlayer({x, 250}, 0);
+        level.Use();
+        EXPECT_GT(level.SectorTagged(1).floorHeight, 0) << x;
+    }
+}
+
 TEST(Crushing, HurtsTheLivingGrindsTheDeadAndDestroysWhatWasDropped) {
     content::MapBuilder map = Arena();
     map.Room(Box(400, 400, 600, 600), {.tag = 1});
@@ -222,6 +237,23 @@ TEST(ChaseCamera, StandsBehindThePlayerAndKeepsOutOfWallsAndCeilings) {
     level.Player().pitch = 0;
     level.PlacePlayer({40, 512});
     EXPECT_NEAR(FixedToFloat(P_PlaceChaseCamera(level.Player()).x), 90.0 / 16, 0.1);
+}
+
+TEST(ChaseCamera, StaysInTheRoomByTheFarEdgeOfTheCoordinates) {
+    content::MapBuilder map;
+    map.Room(Box(32000, 32000, 32767, 32767));
+    map.PlayerStart(1, {32500, 32500});
+    for (const auto& [x, y, facing] : {std::tuple{32740, 32500, 180}, {32500, 32740, 270}, {32740, 32740, 225}}) {
+        TestLevel vast(map);
+        vast.PlacePlayer({x, y}, facing);
+        const CameraPosition camera = P_PlaceChaseCamera(vast.Player());
+        EXPECT_GE(camera.x, Units(32000)) << x << ", " << y;
+        EXPECT_GE(camera.y, Units(32000)) << x << ", " << y;
+        EXPECT_GT(camera.x, vast.Player().x - FixedOne) << x << ", " << y;
+        EXPECT_GT(camera.y, vast.Player().y - FixedOne) << x << ", " << y;
+        EXPECT_LT(camera.x, Units(32767)) << x << ", " << y;
+        EXPECT_LT(camera.y, Units(32767)) << x << ", " << y;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text/strings.h"
 #include "play/actors/missiles.h"
 #include "play/movement/motion.h"
 #include "play/movement/position.h"
@@ -51,6 +52,54 @@ TEST(Walking, IsLimitedToThirtyUnitsATic) {
     level.Player().velX = Units(40);
     level.Run();
     EXPECT_EQ(level.Player().x, Units(64 + 30));
+}
+
+// Along the far edges of a map whose coordinates span 32767 units, the search for actors in the way reaches past them.
+TEST(Walking, IsStoppedByAThingAlongEachEdgeOfAVastMap) {
+    struct Case {
+        content::Outline room;
+        content::Point from, barrel;
+    };
+    const Case cases[] = {
+        {Box(-16000, 0, 16767, 512), {16750, 100}, {16750, 200}},
+        {Box(-16000, 0, 16767, 512), {-15983, 100}, {-15983, 200}},
+        {Box(0, -16000, 512, 16767), {100, 16750}, {200, 16750}},
+        {Box(0, -16000, 512, 16767), {100, -15983}, {200, -15983}},
+    };
+    for (const auto& [room, from, at] : cases) {
+        MapBuilder map;
+        map.Room(room);
+        map.PlayerStart(1, from);
+        TestLevel level(map);
+        const AActor& barrel = level.Spawn(ActorType::Barrel, at);
+        AActor& player = level.Player();
+        (from.x == at.x ? player.velY : player.velX) = Units(20);
+        level.Run(10);
+        const FixedPoint gap = from.x == at.x ? barrel.y - player.y : barrel.x - player.x;
+        EXPECT_GE(gap, player.radius + barrel.radius) << from.x << ", " << from.y;
+    }
+}
+
+// Sliding along the walls of a corner at the largest coordinates, the tries to move along one axis alone reach past
+// them.
+TEST(Walking, StaysInsideACornerOnTheLargestCoordinates) {
+    for (const auto& [velX, velY] : {std::pair{30, 30}, std::pair{30, 5}, std::pair{5, 30}, std::pair{30, -30}}) {
+        MapBuilder map;
+        map.Room(Box(32000, 32000, 32767, 32767));
+        map.PlayerStart(1, {32740, 32740});
+        TestLevel level(map);
+        AActor& player = level.Player();
+        player.velX = Units(velX);
+        player.velY = Units(velY);
+        for (int tic = 0; tic < 6; ++tic) {
+            level.Run();
+            SCOPED_TRACE(Format("moving by %d, %d, tic %d", velX, velY, tic));
+            EXPECT_GE(player.x, Units(32000));
+            EXPECT_GE(player.y, Units(32000));
+            EXPECT_LE(player.x, Units(32767) - player.radius);
+            EXPECT_LE(player.y, Units(32767) - player.radius);
+        }
+    }
 }
 
 TEST(Walking, IsSlipperyOnIce) {

@@ -68,6 +68,25 @@ TEST(Trace, FindsTheWallBeyondACellsCornerInEveryDirection) {
     }
 }
 
+// On a map whose coordinates span 32767 units, a trace that runs out past its far edges, as a use, a slide or the
+// chase camera may from near that edge, lies further than that from the grid's origin.
+TEST(Trace, FindsTheFarWallsOfAVastMapFromTheCellBefore) {
+    MapBuilder map;
+    map.Room(Box(-16000, -16000, 16767, 16767));
+    map.PlayerStart(1, {0, 0});
+    TestLevel level(map);
+    const std::pair<Point, Point> traces[] = {
+        {{16630, 100}, {16830, 100}},
+        {{100, 16630}, {100, 16830}},
+        {{16630, 16600}, {16830, 16830}},
+        {{-15870, 100}, {-16070, 100}},
+    };
+    for (const auto& [from, to] : traces) {
+        EXPECT_EQ(Trace(from, to, TraceFlag::Lines).size(), 1)
+            << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+    }
+}
+
 TEST(Trace, VisitsAnyNumberOfInterceptsNearestFirst) {
     TestLevel level(Hall());
     for (int i = 0; i < 300; ++i) level.Spawn(ActorType::Candle, {100 + i * 7 % 300 * 3, 300});

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/console/command.h"
+#include "core/math/trig.h"
 #include "core/text/strings.h"
 #include "render/textures/flats.h"
 #include "render/textures/textures.h"
@@ -265,6 +266,33 @@ TEST(VastMaps, FarEndsOfNearWallsAgreeWithTheRayCaster) {
         SCOPED_TRACE(Format("from %d, %d towards %g", from.x, from.y, degrees));
         EXPECT_LT(ShareOfStrays(screen, expected, 1, SameSurface), 0.01);
     }
+}
+
+// On a turned flat, the eye's place may lie further than 32767 units from the flat's origin. A step of one unit
+// across that distance moves a floor scaled to a third by a third of a texel there too, as it does elsewhere.
+TEST(VastMaps, AStepMovesATurnedScaledFloorAsLittleAsAnywhere) {
+    content::MapBuilder map;
+    map.Room(content::Box(2000, 2000, 32767, 32767));
+    map.PlayerStart(1, {16000, 32000});
+    ViewStage stage(map);
+    const FlatPlacement turned{.xScale = FixedOne / 3, .yScale = FixedOne / 3, .angle = Degrees(-45)};
+    Sectors[0].floorPlacement = turned;
+    // The first x from which the eye's place across the flat lies past 32767 units.
+    const auto across = [&](int x) {
+        return std::int64_t{FixedProduct(Units(x), Cosine(turned.angle))} -
+               FixedProduct(Units(32000), Sine(turned.angle));
+    };
+    int far = 2000;
+    while (across(far) <= FixedMax) ++far;
+    const auto stepAt = [&](int x) {
+        stage.Look({x - 1, 32000}, 250, 30);
+        const Snapshot before = stage.Draw();
+        stage.Look({x, 32000}, 250, 30);
+        return stage.Draw().DifferencesFrom(before);
+    };
+    const int near = stepAt(far - 100);
+    EXPECT_GT(near, 0);
+    EXPECT_LT(stepAt(far), 2 * near) << "stepping onto x = " << far;
 }
 
 }  // namespace
