@@ -33,13 +33,24 @@ constexpr FixedPoint SaturatingSum(FixedPoint a, FixedPoint b) {
     return sum > FixedMax ? FixedMax : (sum < FixedMin ? FixedMin : static_cast<FixedPoint>(sum));
 }
 
-constexpr FixedPoint FixedProduct(FixedPoint a, FixedPoint b) {
-    return static_cast<FixedPoint>((std::int64_t{a} * b) >> FractionBits);
+// A 16.16 number with room to spare, for the products and sums that outgrow FixedPoint: lengths across a large map,
+// narrow fields of view, near objects on large screens.
+using WideFixed = std::int64_t;
+
+constexpr WideFixed WideProduct(WideFixed a, WideFixed b) { return a * b >> FractionBits; }
+
+constexpr FixedPoint FixedProduct(FixedPoint a, FixedPoint b) { return static_cast<FixedPoint>(WideProduct(a, b)); }
+
+// Truncates towards zero. A quotient of 16384.0 or more, and so a division by zero, saturates. The wide form is for a
+// dividend or divisor that is a sum of wide products; FixDivide is the same division of two FixedPoints.
+constexpr FixedPoint WideFixDivide(WideFixed a, WideFixed b) {
+    constexpr int SaturationShift = 14;
+    const auto magnitude = [](WideFixed value) {
+        const auto bits = static_cast<std::uint64_t>(value);
+        return value < 0 ? 0U - bits : bits;
+    };
+    if ((magnitude(a) >> SaturationShift) >= magnitude(b)) return (a ^ b) < 0 ? FixedMin : FixedMax;
+    return static_cast<FixedPoint>(a * FixedOne / b);
 }
 
-// Truncates towards zero. A quotient of 16384.0 or more, and so a division by zero, saturates.
-constexpr FixedPoint FixDivide(FixedPoint a, FixedPoint b) {
-    constexpr int SaturationShift = 14;
-    if ((Magnitude(a) >> SaturationShift) >= Magnitude(b)) return (a ^ b) < 0 ? FixedMin : FixedMax;
-    return static_cast<FixedPoint>(std::int64_t{a} * FixedOne / b);
-}
+constexpr FixedPoint FixDivide(FixedPoint a, FixedPoint b) { return WideFixDivide(a, b); }

@@ -68,12 +68,12 @@ BinaryAngle R_AngleBetweenPoints(FixedPoint x1, FixedPoint y1, FixedPoint x2, Fi
     return dx >= 0 ? Angle270 + offset : Angle270 - 1 - offset;
 }
 
-std::int64_t R_LongVectorLength(FixedPoint dx, FixedPoint dy) {
+WideFixed R_LongVectorLength(FixedPoint dx, FixedPoint dy) {
     constexpr int SlopeShift = 5;  // from a fixed-point ratio to SlopeSteps
     const FixedPoint longer = std::max(Abs(dx), Abs(dy));
     const FixedPoint shorter = std::min(Abs(dx), Abs(dy));
     const int slope = std::clamp(FixDivide(shorter, longer) >> SlopeShift, 0, SlopeSteps);
-    // Not by FixDivide, which gives up from 16384 units on.
+    // Not by FixDivide, whose quotient saturates from 16384 units on.
     return std::int64_t{longer} * FixedOne / Cosine(SlopeAngleTable[slope]);
 }
 

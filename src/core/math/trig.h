@@ -42,5 +42,5 @@ BinaryAngle R_AngleBetweenPoints(FixedPoint x1, FixedPoint y1, FixedPoint x2, Fi
 
 // The length of a vector, to the precision of the tables. The long form is for vectors of up to 46341 units, the
 // diagonal of the largest map; the other saturates at FixedMax.
-std::int64_t R_LongVectorLength(FixedPoint dx, FixedPoint dy);
+WideFixed R_LongVectorLength(FixedPoint dx, FixedPoint dy);
 FixedPoint R_VectorLength(FixedPoint dx, FixedPoint dy);

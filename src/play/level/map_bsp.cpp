@@ -24,9 +24,9 @@ public:
 
     void Straighten(const Seg& seg) {
         if (!IsCrooked(seg)) return;
-        const std::int64_t length = LengthOf(seg);
-        const std::int64_t runX = (length * Cosine(seg.angle)) >> FractionBits;
-        const std::int64_t runY = (length * Sine(seg.angle)) >> FractionBits;
+        const WideFixed length = LengthOf(seg);
+        const WideFixed runX = WideProduct(length, Cosine(seg.angle));
+        const WideFixed runY = WideProduct(length, Sine(seg.angle));
         if (seg.v1 < seg.v2 && !IsFixed(seg.v2)) {
             *seg.v2 = {SaturateToInt(seg.v1->x + runX), SaturateToInt(seg.v1->y + runY)};
             IsFixed(seg.v2) = true;
@@ -45,8 +45,8 @@ private:
         return FineAngle(Magnitude(static_cast<std::int32_t>(error))) * 360 / FineAngles != 0;
     }
 
-    // In fixed point, but in 64 bits: a diagonal seg of a large map may be longer than 32767 units.
-    static std::int64_t LengthOf(const Seg& seg) {
+    // Wide: a diagonal seg of a large map may be longer than 32767 units.
+    static WideFixed LengthOf(const Seg& seg) {
         const std::int64_t dx = (std::int64_t{seg.v1->x} - seg.v2->x) >> FractionBits;
         const std::int64_t dy = (std::int64_t{seg.v1->y} - seg.v2->y) >> FractionBits;
         return static_cast<std::int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy))) << FractionBits;

@@ -1,7 +1,5 @@
 #include "play/movement/line_geometry.h"
 
-#include <cstdlib>
-
 namespace {
 
 // Scales a factor down so that its product with a distance across the map still fits.
@@ -53,16 +51,11 @@ int P_BoxSideOfLine(const DBoundingBox& box, const Line& line) {
 }
 
 // The products of a long trace and a long line pass 32 bits (a 2048-unit shot across a 4096-unit wall already does),
-// so they are kept in 64; the quotient saturates where FixDivide's would.
+// so they are kept in 64.
 FixedPoint P_InterceptFraction(const Divline& trace, const Divline& line) {
-    constexpr int SaturationShift = 14;
-    const auto product = [](FixedPoint a, FixedPoint b) { return std::int64_t{a} * b >> FractionBits; };
-    const std::int64_t denominator = product(Coarse(line.dy), trace.dx) - product(Coarse(line.dx), trace.dy);
+    const WideFixed denominator = WideProduct(Coarse(line.dy), trace.dx) - WideProduct(Coarse(line.dx), trace.dy);
     if (denominator == 0) return 0;
-    const std::int64_t numerator =
-        product(Coarse(line.x - trace.x), line.dy) + product(Coarse(trace.y - line.y), line.dx);
-    if ((std::abs(numerator) >> SaturationShift) >= std::abs(denominator)) {
-        return (numerator < 0) != (denominator < 0) ? FixedMin : FixedMax;
-    }
-    return static_cast<FixedPoint>(numerator * FixedOne / denominator);
+    const WideFixed numerator =
+        WideProduct(Coarse(line.x - trace.x), line.dy) + WideProduct(Coarse(trace.y - line.y), line.dx);
+    return WideFixDivide(numerator, denominator);
 }

@@ -51,7 +51,7 @@ NearestWall FindWallAhead(const AActor& actor) {
 // A share of the quick length of the velocity. A script may make that length too long for a FixedPoint, and the
 // share is taken of the whole length before it is made to fit.
 FixedPoint ShareOfSpeed(const AActor& actor, FixedPoint share) {
-    return SaturateToInt((P_QuickDistance(actor.velX, actor.velY) * share) >> FractionBits);
+    return SaturateToInt(WideProduct(P_QuickDistance(actor.velX, actor.velY), share));
 }
 
 // The line's direction such that the actor is on its right.

@@ -1,7 +1,5 @@
 #include "play/specials/scrollers.h"
 
-#include <cstdlib>
-
 #include "core/archive/object_archive.h"
 #include "core/math/trig.h"
 #include "play/specials/tags.h"
@@ -125,21 +123,14 @@ void ScrollBySixtyFourths(const Line& line, int x, int y) {
     ScrollFrontSide(line, {x * (FixedOne / 64), y * (FixedOne / 64)});
 }
 
-// What of the rate lies along the wall scrolls it sideways, and what lies across it scrolls it up or down.
-// In 64 bits, since a rate times a wall's length passes FixedMax on a long wall; saturates as FixDivide does.
-FixedPoint ShareOfRate(std::int64_t product, std::int64_t length) {
-    constexpr int SaturationShift = 14;
-    if ((std::abs(product) >> SaturationShift) >= length) return product < 0 ? FixedMin : FixedMax;
-    return static_cast<FixedPoint>(product * FixedOne / length);
-}
-
+// What of the rate lies along the wall scrolls it sideways, and what lies across it scrolls it up or down. In 64 bits,
+// since a rate times a wall's length passes FixedMax on a long wall.
 void ScrollAlongWall(const Line& wall, Shift rate, Drive drive) {
-    const std::int64_t length = R_LongVectorLength(wall.dx, wall.dy);
+    const WideFixed length = R_LongVectorLength(wall.dx, wall.dy);
     if (length == 0) return;
-    const auto product = [](FixedPoint a, FixedPoint b) { return std::int64_t{a} * b >> FractionBits; };
-    const std::int64_t along = product(rate.y, wall.dy) + product(rate.x, wall.dx);
-    const std::int64_t across = product(rate.x, wall.dy) - product(rate.y, wall.dx);
-    ScrollFrontSide(wall, {-ShareOfRate(along, length), -ShareOfRate(across, length)}, drive);
+    const WideFixed along = WideProduct(rate.y, wall.dy) + WideProduct(rate.x, wall.dx);
+    const WideFixed across = WideProduct(rate.x, wall.dy) - WideProduct(rate.y, wall.dx);
+    ScrollFrontSide(wall, {-WideFixDivide(along, length), -WideFixDivide(across, length)}, drive);
 }
 
 void ScrollTagged(const Line& line, ScrollKind kind, Shift rate) {

@@ -9,11 +9,6 @@
 #include "core/math/convert.h"
 #include "core/math/fixed.h"
 
-// A 16.16 number with room to spare. Narrow fields of view and near objects on large screens outgrow FixedPoint.
-using WideFixed = std::int64_t;
-
-constexpr WideFixed WideProduct(WideFixed a, WideFixed b) { return a * b >> FractionBits; }
-
 // a / b, saturated to a FixedPoint.
 constexpr FixedPoint WideQuotient(WideFixed a, WideFixed b) {
     if (b == 0) return a < 0 ? FixedMin : FixedMax;

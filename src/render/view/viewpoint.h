@@ -3,7 +3,6 @@
 
 #include "core/math/angle.h"
 #include "core/math/fixed.h"
-#include "render/view/projection.h"
 
 class AActor;
 struct PlayerRecord;
