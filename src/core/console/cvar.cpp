@@ -147,10 +147,11 @@ bool FConsoleVariable::IsWriteProtected() const { return WriteProtectionOn && Ha
 // stored settings run, the console is not yet drawn, so the refusal goes to standard error as well.
 bool FConsoleVariable::Refuses(std::string_view value) const {
     if (!Has(CVF_PLAYERINFO) || UserInfo_CanCarry(*this, UpToNul(value))) return false;
+    const std::string refusal = Format("User info descriptor too big: %s stays \"%s\"\n", name.c_str(), text.c_str());
     if (ReadingStoredSettings) {
-        C_Warn("User info descriptor too big: %s stays \"%s\"\n", name.c_str(), text.c_str());
+        C_Warn("%s", refusal.c_str());
     } else {
-        C_Print(PL_NORMAL, "User info descriptor too big: %s stays \"%s\"\n", name.c_str(), text.c_str());
+        C_Print(PL_NORMAL, "%s", refusal.c_str());
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // An actor's motion up and down in one tic: gravity, floating, water and landing.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/console/cvar.h"
 #include "core/math/convert.h"
@@ -62,7 +63,7 @@ void SmoothStep(PlayerRecord& player, FixedPoint rise) {
 FixedPoint FloatTowardTarget(const AActor& actor, FixedPoint z) {
     if (!actor.Has(FLOAT) || actor.Has(SKULLFLY | INFLOAT) || !actor.target) return 0;
     const MapDistance rise = MapDistance{actor.target->z} + (actor.height >> 1) - z;
-    if (rise == 0 || P_QuickDistance(actor, *actor.target) >= 3 * (rise < 0 ? -rise : rise)) return 0;
+    if (rise == 0 || P_QuickDistance(actor, *actor.target) >= 3 * std::abs(rise)) return 0;
     return rise < 0 ? -FloatSpeed : FloatSpeed;
 }
 

@@ -27,6 +27,7 @@ bool MonsterMayActivate(const Line& line, LineActivation activation) {
     const bool byHand = activation == LineActivation::Use || activation == LineActivation::Push;
     if (byHand && line.flags.Has(LineFlag::Secret)) return false;
     if (line.flags.Has(LineFlag::MonstersMayActivate)) return true;
+    // A use that goes through arrives here as a use, so what lies past ProjectileCross is a value without a meaning.
     if (activation > LineActivation::ProjectileCross) return false;
 
     const LineSpecial special = line.special;

@@ -23,7 +23,7 @@ struct Screens {
     std::vector<std::uint8_t> after;
 
     // A mode change leaves the pictures of another screen, which must not be drawn on this one.
-    bool Fit(const DCanvas& screen) const {
+    bool Fits(const DCanvas& screen) const {
         return screen.Width == width && screen.Height == height && screen.IsIndexed;
     }
 
@@ -162,7 +162,7 @@ void Wipe_CaptureOld() {
 void Wipe_CaptureNew() {
     if (!Wipe) return;
     DCanvas& screen = *ScreenCanvas;
-    if (!Wipe->screens.Fit(screen)) {
+    if (!Wipe->screens.Fits(screen)) {
         Wipe.reset();
         return;
     }
@@ -175,7 +175,7 @@ bool Wipe_Advance(int tics) {
     DCanvas& screen = *ScreenCanvas;
     const CanvasLock lock(screen);
     V_AddDirtyRect(0, 0, screen.Width, screen.Height);
-    if (!Wipe->screens.Fit(screen)) {
+    if (!Wipe->screens.Fits(screen)) {
         Wipe.reset();
         return true;
     }
